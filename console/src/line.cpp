@@ -1,0 +1,124 @@
+#include "console/src/line.hpp"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace console::detail {
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+void keep(Line& line, char c) {
+    if (line.size < line_keep) {
+        line.text[line.size++] = c;
+    } else {
+        line.cut = true;
+    }
+}
+
+template <class T>
+void store(void* variable, T value) {
+    std::memcpy(variable, &value, sizeof value);
+}
+
+// Whether a conversion that stopped at end used the line's characters only
+// as far as they are whole.
+bool whole(const Line& line, const char* start, const char* end) {
+    return end != start && !(line.cut && end == line.text + line.size);
+}
+
+template <class T>
+bool convert_signed(const Line& line, void* variable) {
+    errno = 0;
+    char* end = nullptr;
+    const long long v = std::strtoll(line.text, &end, 10);
+    if (!whole(line, line.text, end) || errno == ERANGE) return false;
+    if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) return false;
+    store(variable, static_cast<T>(v));
+    return true;
+}
+
+template <class T>
+bool convert_unsigned(const Line& line, void* variable) {
+    const char* p = line.text;
+    while (is_blank(*p)) ++p;
+    const bool negative = *p == '-';
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long long v = std::strtoull(p, &end, 10);
+    if (!whole(line, p, end) || errno == ERANGE) return false;
+    // strtoull takes "-5" as its negation modulo 2^64; only "-0" fits.
+    if (negative && v != 0) return false;
+    if (v > std::numeric_limits<T>::max()) return false;
+    store(variable, static_cast<T>(v));
+    return true;
+}
+
+template <class T>
+bool convert_real(const Line& line, void* variable) {
+    char* end = nullptr;
+    T v{};
+    if constexpr (sizeof(T) == sizeof(float)) {
+        v = std::strtof(line.text, &end);
+    } else {
+        v = std::strtod(line.text, &end);
+    }
+    if (!whole(line, line.text, end)) return false;
+    store(variable, v);
+    return true;
+}
+
+}  // namespace
+
+bool read_line(std::FILE* in, Line& line) {
+    line.size = 0;
+    line.cut = false;
+    line.text[0] = '\0';
+    // Once the input has ended or failed it stays ended, whatever the
+    // stream would do on another read (a terminal offers more after Ctrl-D).
+    if (std::feof(in) || std::ferror(in)) return false;
+    bool any = false;
+    bool pending_return = false;
+    for (;;) {
+        const int c = std::getc(in);
+        if (c == EOF || c == '\n') {
+            if (c == '\n') any = true;
+            break;
+        }
+        any = true;
+        if (pending_return) keep(line, '\r');
+        pending_return = c == '\r';
+        if (!pending_return) keep(line, static_cast<char>(c));
+    }
+    line.text[line.size] = '\0';
+    const std::size_t text_size = std::strlen(line.text);
+    if (text_size < line.size) {
+        line.size = text_size;  // a NUL byte ended the text before the cut
+        line.cut = false;
+    }
+    return any;
+}
+
+bool convert_line(const Line& line, int code, void* variable) {
+    switch (code) {
+        case 0:
+            if (line.size == 0) return false;
+            store(variable, line.text[0]);
+            return true;
+        case 2:
+        case 4: return convert_signed<std::int16_t>(line, variable);
+        case 3:
+        case 5: return convert_unsigned<std::uint16_t>(line, variable);
+        case 6: return convert_signed<std::int32_t>(line, variable);
+        case 7: return convert_unsigned<std::uint32_t>(line, variable);
+        case 8: return convert_real<float>(line, variable);
+        case 9: return convert_real<double>(line, variable);
+        default: return false;
+    }
+}
+
+}  // namespace console::detail

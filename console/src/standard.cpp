@@ -1,0 +1,26 @@
+// The routines of console.hpp: their stream forms over standard input and
+// standard output.
+#include <cstdlib>
+
+#include <unistd.h>
+
+#include "console/console.hpp"
+#include "console/stream.hpp"
+
+namespace console {
+
+void scrinit() {
+    scrinit(stdout, colour_wanted(isatty(STDOUT_FILENO) == 1, std::getenv("TERM"), std::getenv("NO_COLOR")));
+}
+
+std::int8_t cf(const char* descriptor) { return cf(descriptor, stdout); }
+
+std::int16_t ndec(const void* value, const char* descriptor) { return ndec(value, descriptor, stdout); }
+
+void vpr(const char* label, const void* value, const char* descriptor) { vpr(label, value, descriptor, stdout); }
+
+void vin(const char* label, void* variable, const char* descriptor, double fallback, const char* unit) {
+    vin(label, variable, descriptor, fallback, unit, stdin, stdout);
+}
+
+}  // namespace console

@@ -1,0 +1,108 @@
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "console/src/c_locale.hpp"
+#include "console/src/line.hpp"
+#include "console/stream.hpp"
+
+namespace console {
+
+namespace {
+
+// A text variable holds 39 characters and a zero byte.
+constexpr std::size_t text_max = 39;
+
+// The default, converted to the variable's type, in a slot of that type.
+union Slot {
+    char c;
+    std::int16_t i16;
+    std::uint16_t u16;
+    std::int32_t i32;
+    std::uint32_t u32;
+    float f;
+    double d;
+};
+
+// Toward zero, clamped to T's range; NaN gives 0.
+template <class T>
+T to_integer(double v) {
+    if (std::isnan(v)) return 0;
+    constexpr double lo = std::numeric_limits<T>::min();
+    constexpr double hi = std::numeric_limits<T>::max();
+    if (v <= lo) return std::numeric_limits<T>::min();
+    if (v >= hi) return std::numeric_limits<T>::max();
+    return static_cast<T>(v);
+}
+
+static_assert(std::numeric_limits<float>::is_iec559, "a double beyond float's range becomes an infinity");
+
+Slot convert_default(double fallback, int code, std::size_t& size) {
+    Slot s{};
+    switch (code) {
+        case 0: s.c = to_integer<char>(fallback), size = sizeof s.c; break;
+        case 2:
+        case 4: s.i16 = to_integer<std::int16_t>(fallback), size = sizeof s.i16; break;
+        case 3:
+        case 5: s.u16 = to_integer<std::uint16_t>(fallback), size = sizeof s.u16; break;
+        case 6: s.i32 = to_integer<std::int32_t>(fallback), size = sizeof s.i32; break;
+        case 7: s.u32 = to_integer<std::uint32_t>(fallback), size = sizeof s.u32; break;
+        case 8: s.f = static_cast<float>(fallback), size = sizeof s.f; break;
+        default: s.d = fallback, size = sizeof s.d; break;
+    }
+    return s;
+}
+
+// Copies the line into a text variable: at most 39 characters, and not half
+// of a UTF-8 character when the cut falls inside one.
+void copy_text(char* variable, const detail::Line& line) {
+    std::size_t n = line.size < text_max ? line.size : text_max;
+    auto continuation = [&](std::size_t i) { return (static_cast<unsigned char>(line.text[i]) & 0xC0) == 0x80; };
+    if (n < line.size && continuation(n)) {
+        std::size_t lead = n;
+        while (lead > 0 && n - lead < 3 && continuation(lead - 1)) --lead;
+        if (lead > 0 && static_cast<unsigned char>(line.text[lead - 1]) >= 0xC0) n = lead - 1;
+    }
+    std::memcpy(variable, line.text, n);
+    variable[n] = '\0';
+}
+
+}  // namespace
+
+void vin(const char* label, void* variable, const char* descriptor, double fallback, const char* unit,
+         std::FILE* in, std::FILE* out) {
+    const detail::CLocale c_locale;
+    const char* d = descriptor == nullptr ? "" : descriptor;
+    std::fputs(label == nullptr ? "" : label, out);
+    std::fputs(" [", out);
+    const int code = cf(d, out);
+    if (code < 0) {
+        std::fputs("VIN ERROR\n", out);
+        return;
+    }
+    detail::Line line;
+    if (code == 1) {
+        char* text = static_cast<char*>(variable);
+        std::fwrite(text, 1, strnlen(text, text_max), out);
+        std::fputs("] ? ", out);
+        std::fflush(out);
+        if (detail::read_line(in, line) && line.size > 0) copy_text(text, line);
+        return;
+    }
+
+    std::size_t size = 0;
+    const Slot fallback_value = convert_default(fallback, code, size);
+    vpr("", &fallback_value, d, out);
+    if (unit != nullptr && *unit != '\0') {
+        std::fputc(' ', out);
+        std::fputs(unit, out);
+    }
+    std::fputs("] ? ", out);
+    std::fflush(out);
+    if (!detail::read_line(in, line) || !detail::convert_line(line, code, variable)) {
+        std::memcpy(variable, &fallback_value, size);
+    }
+}
+
+}  // namespace console

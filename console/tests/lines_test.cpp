@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "console/stream.hpp"
+#include "console/tests/streams.hpp"
+
+namespace {
+
+using console::testing::dialogue;
+
+// Three prompts in a row over the given input: what each one stored.
+std::vector<double> three_answers(const std::string& input, std::string* prompts = nullptr) {
+    std::vector<double> v(3, 0.0);
+    const std::string out = dialogue(input, [&](std::FILE* in, std::FILE* f) {
+        for (double& x : v) console::vin("v", &x, "lf", 7.0, "", in, f);
+    });
+    if (prompts != nullptr) *prompts = out;
+    return v;
+}
+
+struct Case {
+    const char* name;
+    std::string input;
+    std::vector<double> stored;
+};
+
+// However a line ends, and however long it is, it is one answer: nothing of
+// it is left over for the next prompt.
+TEST(Lines, EachLineIsOneAnswer) {
+    const Case cases[] = {
+        {"plain", "1\n2\n3\n", {1, 2, 3}},
+        {"carriage returns", "1\r\n2\r\n3\r\n", {1, 2, 3}},
+        {"carriage return alone on a line", "\r\n2\r\n\r\n", {7, 2, 7}},
+        {"last line without line end", "1\n2\n3", {1, 2, 3}},
+        {"last line is a carriage return", "1\n2\n\r", {1, 2, 7}},
+        {"input ends early", "1\n", {1, 7, 7}},
+        {"long line", "4" + std::string(100000, 'x') + "\n5\n6\n", {4, 5, 6}},
+        {"long line of blanks", std::string(5000, ' ') + "\n5\n6\n", {7, 5, 6}},
+        {"long number is cut, not changed", std::string(2000, '9') + "\n5\n6\n", {7, 5, 6}},
+        {"long number of zeros", std::string(1500, '0') + "1\n5\n6\n", {7, 5, 6}},
+        {"number just inside the kept part", std::string(1021, ' ') + "8" + std::string(10, 'x') + "\n5\n6\n", {8, 5, 6}},
+        {"NUL ends the text", std::string("3\0" "9\n5\n6\n", 8), {3, 5, 6}},
+        {"NUL first", std::string("\0" "9\n5\n6\n", 7), {7, 5, 6}},
+        {"inner carriage return stays", "1\r5\n2\n3\n", {1, 2, 3}},
+        {"escape sequence", "\x1b[A\n2\n3\n", {7, 2, 3}},
+        {"invalid UTF-8", "\xff\xfe" "1\n2\n3\n", {7, 2, 3}},
+        {"format directives are text", "%s%n%x\n2\n3\n", {7, 2, 3}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(three_answers(c.input), c.stored) << c.name;
+}
+
+// A carriage return just before the line end is not counted against the
+// kept part: 1023 characters and "\r\n" are a whole line, 1024 are not.
+TEST(Lines, CarriageReturnAtTheKeptLimit) {
+    EXPECT_EQ(three_answers(std::string(1022, ' ') + "5\r\n6\n"), (std::vector<double>{5, 6, 7}));
+    EXPECT_EQ(three_answers(std::string(1022, ' ') + "59\r\n6\n"), (std::vector<double>{7, 6, 7}));
+}
+
+// The prompt reaches the stream's file before vin waits for the line, so
+// a person or a program at the other end of a pipe sees it.
+TEST(Lines, PromptIsFlushedBeforeReading) {
+    std::FILE* out = std::tmpfile();
+    std::setvbuf(out, nullptr, _IOFBF, 1 << 16);
+    struct Reader {
+        std::FILE* out;
+        std::vector<long> seen;
+    } reader{out, {}};
+    cookie_io_functions_t io{};
+    io.read = [](void* cookie, char* buf, std::size_t size) -> ssize_t {
+        auto* r = static_cast<Reader*>(cookie);
+        struct stat st {};
+        fstat(fileno(r->out), &st);
+        r->seen.push_back(static_cast<long>(st.st_size));
+        if (size == 0 || r->seen.size() > 1) return 0;
+        buf[0] = '\n';
+        return 1;
+    };
+    std::FILE* in = fopencookie(&reader, "r", io);
+    double x = 0.0;
+    console::vin("point 1 - x", &x, "lf", 3.121, "", in, out);
+    std::fclose(in);
+    std::fclose(out);
+    ASSERT_FALSE(reader.seen.empty());
+    EXPECT_EQ(reader.seen[0], static_cast<long>(std::string("point 1 - x [3.121] ? ").size()));
+    EXPECT_EQ(x, 3.121);
+}
+
+// A stream that fails counts as ended: the default, at once.
+TEST(Lines, ReadErrorIsEndOfInput) {
+    cookie_io_functions_t io{};
+    io.read = [](void*, char*, std::size_t) -> ssize_t { return -1; };
+    std::FILE* in = fopencookie(nullptr, "r", io);
+    double a = 0.0;
+    double b = 0.0;
+    const std::string out = console::testing::written([&](std::FILE* f) {
+        console::vin("a", &a, "lf", 1.5, "", in, f);
+        console::vin("b", &b, "lf", 2.5, "", in, f);
+    });
+    std::fclose(in);
+    EXPECT_EQ(out, "a [1.5] ? b [2.5] ? ");
+    EXPECT_EQ(a, 1.5);
+    EXPECT_EQ(b, 2.5);
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+// Runs console routines over temporary files instead of the terminal, so a
+// test can hand them typed lines and read back what they wrote.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace console::testing {
+
+// Everything written to a stream by write().
+inline std::string written(const std::function<void(std::FILE*)>& write) {
+    std::FILE* out = std::tmpfile();
+    write(out);
+    std::fflush(out);
+    std::rewind(out);
+    std::string text;
+    for (int c; (c = std::getc(out)) != EOF;) text.push_back(static_cast<char>(c));
+    std::fclose(out);
+    return text;
+}
+
+// What talk() writes when it reads from a stream holding input.
+inline std::string dialogue(const std::string& input, const std::function<void(std::FILE*, std::FILE*)>& talk) {
+    std::FILE* in = std::tmpfile();
+    std::fwrite(input.data(), 1, input.size(), in);
+    std::rewind(in);
+    std::string text = written([&](std::FILE* out) { talk(in, out); });
+    std::fclose(in);
+    return text;
+}
+
+}  // namespace console::testing
