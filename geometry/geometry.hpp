@@ -71,4 +71,17 @@ enum class Circle : std::int16_t {
 // unit, and the routine allocates nothing.
 Circle circ3(double x1, double y1, double x2, double y2, double x3, double y3, double& cx, double& cy, double& r);
 
+// The radius r of the circle through the corners of the triangle whose
+// sides have the lengths l1, l2 and l3, in any order: R = abc / (4·area),
+// with the sides sorted so that a >= b >= c and the area taken in the form
+//   R = a·b·c / sqrt((a+(b+c)) · (c-(a-b)) · (c+(a-b)) · (a+(b-c))),
+// whose parentheses keep every difference exact, so that thin and
+// needle-like triangles keep their digits. Evaluated in 113-bit arithmetic,
+// where the products of lengths of any size stay in range: r is the exact
+// radius rounded to a double (but for ties far below its last unit). Gives
+// 1, or 0 with r = 0 when the lengths form no triangle (the longest is not
+// shorter than the sum of the others, a length is zero, negative or not
+// finite) or when the radius is beyond the largest double.
+std::int16_t circr(double l1, double l2, double l3, double& r);
+
 }  // namespace geometry

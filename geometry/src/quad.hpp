@@ -1,10 +1,14 @@
-// 113-bit binary reals (IEEE binary128), for the few steps of circ3 that
-// must be exact: the product of two doubles fits in one, and so does the
-// difference of two doubles of like size. Only the arithmetic operators and
-// conversions are used, which the compiler's own runtime provides.
+// 113-bit binary reals (IEEE binary128), for the steps of circ3 and circr
+// that must be exact or nearly so: the product of two doubles fits in one,
+// so does the difference of two doubles of like size, and the exponent range
+// (beyond 1e±4900) holds the product of any four doubles. Only the
+// arithmetic operators and conversions are used, which the compiler's own
+// runtime provides.
 #pragma once
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace geometry::detail {
 
@@ -25,28 +29,33 @@ inline quad power_of_two(int n) {
     return result;
 }
 
-// The length of (x, y) rounded to a double: the vector is brought near 1 by
-// a power of two, its square root taken in double and polished by one Newton
-// step in 113 bits, so the result is correctly rounded but for ties far below
-// a unit in the last place. Infinite when the length exceeds every double.
+// The binary exponent e of a positive, normal v: v = f·2^e with f in [1, 2).
+inline int exponent(quad v) {
+    std::uint64_t words[2];
+    static_assert(sizeof words == sizeof v);
+    std::memcpy(words, &v, sizeof v);
+    const std::uint64_t high = words[1];  // little-endian: sign, exponent and top of the fraction
+    return static_cast<int>((high >> 48) & 0x7FFF) - 16383;
+}
+
+// The square root of a positive, normal v to nearly 113 bits: a double's
+// square root of v brought near 1 by an even power of two, polished by two
+// Newton steps, each of which doubles the correct bits.
+inline quad root(quad v) {
+    const int half = exponent(v) >> 1;  // floor(e / 2)
+    const quad scaled = v * power_of_two(-2 * half);  // in [1, 4)
+    quad x = std::sqrt(static_cast<double>(scaled));
+    x = (x + scaled / x) / 2;
+    x = (x + scaled / x) / 2;
+    return x * power_of_two(half);
+}
+
+// The length of (x, y) rounded to a double (correctly, but for ties far
+// below a unit in the last place); infinite beyond every double.
 inline double length(quad x, quad y) {
-    const quad big = larger(magnitude(x), magnitude(y));
-    if (big == 0) return 0.0;
-    // Its exponent, read through a double: lengths far outside the doubles'
-    // normal range are brought into it first.
-    int shift = 0;
-    if (big < quad(0x1p-900)) shift = 1000;
-    if (big > quad(0x1p900)) shift = -1000;
-    int e = 0;
-    std::frexp(static_cast<double>(big * power_of_two(shift)), &e);
-    e -= shift;
-    const quad down = power_of_two(-e);
-    const quad sx = x * down;
-    const quad sy = y * down;
-    const quad square = sx * sx + sy * sy;  // in [1/4, 2)
-    const double root = std::sqrt(static_cast<double>(square));
-    const quad polished = (root + square / root) / 2;
-    return static_cast<double>(polished * power_of_two(e));
+    const quad square = x * x + y * y;
+    if (square == 0) return 0.0;
+    return static_cast<double>(root(square));
 }
 
 }  // namespace geometry::detail

@@ -10,21 +10,18 @@
 #include <string>
 
 #include "geometry/geometry.hpp"
+#include "geometry/tests/printed.hpp"
 
 namespace {
 
-__extension__ typedef __float128 quad;
-__extension__ typedef __int128 wide;
+using geometry::testing::quad;
+using geometry::testing::quad_sqrt;
+using geometry::testing::report;
+using geometry::testing::Tally;
 
 struct Exact {
     quad cx, cy, r;
 };
-
-quad quad_sqrt(quad v) {
-    quad x = std::sqrt(static_cast<double>(v));
-    for (int i = 0; i < 3; ++i) x = (x + v / x) / 2;
-    return x;
-}
 
 // Differences of doubles of like size and products of two such are exact in
 // 113 bits; each further step rounds once, far below a double's last place.
@@ -39,63 +36,15 @@ Exact exact_circle(double x1, double y1, double x2, double y2, double x3, double
     return {x3 + ux, y3 + uy, quad_sqrt(rx * rx + ry * ry)};
 }
 
-quad quad_abs(quad v) { return v < 0 ? -v : v; }
-
-// How checks went, for the report at the end of each family.
-struct Tally {
-    int digits = 0;     // four printed decimals compared
-    int ulp_only = 0;   // values too large for a double to carry four decimals
-    int ambiguous = 0;  // exact value within a few units of a rounding boundary
-};
-
-// The value printed with "%.4lf" must be the exact value rounded to four
-// decimals; where the double's own spacing is coarser than that, the double
-// must be the exact value to within one unit in its last place.
-void expect_printed(double got, quad exact, const char* what, const std::string& where, Tally& tally) {
-    const double spacing = std::nextafter(std::fabs(got), INFINITY) - std::fabs(got);
-    ASSERT_LE(quad_abs(quad(got) - exact), quad(spacing)) << what << " " << where;
-    if (spacing > 1e-5) {
-        ++tally.ulp_only;
-        return;
-    }
-    const quad scaled = quad_abs(exact) * 10000;
-    wide units = static_cast<wide>(scaled);
-    const quad fraction = scaled - quad(units);
-    if (quad_abs(fraction - quad(0.5)) < quad(spacing * 10000)) {
-        ++tally.ambiguous;
-        return;
-    }
-    if (fraction > quad(0.5)) ++units;
-    const long long whole = static_cast<long long>(units / 10000);
-    const int decimals = static_cast<int>(units % 10000);
-    char expected[64];
-    std::snprintf(expected, sizeof expected, "%s%lld.%04d", exact < 0 && units != 0 ? "-" : "", whole, decimals);
-    char printed[64];
-    std::snprintf(printed, sizeof printed, "%.4lf", got);
-    const std::string p = printed;
-    if (units == 0 && p == "-0.0000") {
-        ++tally.digits;
-        return;
-    }
-    EXPECT_EQ(p, expected) << what << " " << where;
-    ++tally.digits;
-}
-
 void expect_exact(double x1, double y1, double x2, double y2, double x3, double y3, Tally& tally) {
     char where[256];
     std::snprintf(where, sizeof where, "(%.17g, %.17g), (%.17g, %.17g), (%.17g, %.17g)", x1, y1, x2, y2, x3, y3);
     double cx, cy, r;
     ASSERT_EQ(geometry::circ3(x1, y1, x2, y2, x3, y3, cx, cy, r), geometry::Circle::found) << where;
     const Exact e = exact_circle(x1, y1, x2, y2, x3, y3);
-    expect_printed(r, e.r, "radius", where, tally);
-    expect_printed(cx, e.cx, "centre x", where, tally);
-    expect_printed(cy, e.cy, "centre y", where, tally);
-}
-
-void report(const char* family, const Tally& t) {
-    std::printf("%s: %d values checked to the fourth decimal, %d to the last unit, %d at a boundary\n", family,
-                t.digits, t.ulp_only, t.ambiguous);
-    EXPECT_GT(t.digits, 0);
+    geometry::testing::expect_printed(r, e.r, 4, std::string("radius of ") + where, tally);
+    geometry::testing::expect_printed(cx, e.cx, 4, std::string("centre x of ") + where, tally);
+    geometry::testing::expect_printed(cy, e.cy, 4, std::string("centre y of ") + where, tally);
 }
 
 // Typed decimals: coordinates with three decimals up to ±10000.
