@@ -41,6 +41,10 @@ namespace console {
 // cursor at the top left. Writes nothing at all when standard output is not
 // a terminal, when TERM is unset, empty or "dumb", or when NO_COLOR is set to
 // a non-empty value, so that piped dialogues hold only their own texts.
+// Once it has coloured the screen, the terminal's own attributes are
+// restored, without clearing, whenever the program ends: at exit, and at
+// SIGINT, SIGTERM, SIGHUP and SIGQUIT, after which the program ends by that
+// signal as it would have without the handler (Ctrl-C gives status 130).
 void scrinit();
 
 // Classifies a descriptor into a type code 0 to 9 (table above). The letters

@@ -5,12 +5,15 @@
 #include <unistd.h>
 
 #include "console/console.hpp"
+#include "console/src/restore.hpp"
 #include "console/stream.hpp"
 
 namespace console {
 
 void scrinit() {
-    scrinit(stdout, colour_wanted(isatty(STDOUT_FILENO) == 1, std::getenv("TERM"), std::getenv("NO_COLOR")));
+    const bool colour = colour_wanted(isatty(STDOUT_FILENO) == 1, std::getenv("TERM"), std::getenv("NO_COLOR"));
+    if (colour) detail::restore_at_end();
+    scrinit(stdout, colour);
 }
 
 std::int8_t cf(const char* descriptor) { return cf(descriptor, stdout); }

@@ -4,17 +4,18 @@
 // Asks for the lengths 1-2, 1-3 and 2-3 (Enter keeps the default in
 // brackets), asks again for all three while they form no triangle, and
 // prints the radius and the diameter of the circle through the corners.
-// Exit status 0.
+// Exit status 0; 1, and one line on standard error, when the output is lost.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "console/console.hpp"
 #include "geometry/geometry.hpp"
+#include "programs/common/finish.hpp"
 
 namespace {
 
-constexpr int exit_circle = 0;
+constexpr const char* name = "circlen";
 
 // The three lengths, asked anew in every cycle.
 double length12 = 0.0;
@@ -65,5 +66,5 @@ int main() {
     }
     std::printf("RADIUS = %lf\n", radius);
     std::printf("DIAMETER = %lf\n", 2.0 * radius);
-    return exit_circle;
+    return program::finish(name, program::exit_success);
 }

@@ -3,16 +3,16 @@
 // Asks for x and y of each point (Enter keeps the default in brackets) and
 // prints the radius and the centre of the circle through them, to four
 // decimals. Exit status 0 with a circle; 1, and one line on standard error,
-// when the points determine none.
+// when the points determine none or the output is lost.
 #include <cstdio>
 
 #include "console/console.hpp"
 #include "geometry/geometry.hpp"
+#include "programs/common/finish.hpp"
 
 namespace {
 
-constexpr int exit_circle = 0;
-constexpr int exit_no_circle = 1;
+constexpr const char* name = "circxy";
 
 const char* no_circle_message(geometry::Circle c) {
     switch (c) {
@@ -43,11 +43,11 @@ int main() {
     double cx = 0.0, cy = 0.0, r = 0.0;
     const geometry::Circle found = geometry::circ3(x1, y1, x2, y2, x3, y3, cx, cy, r);
     if (found != geometry::Circle::found) {
-        std::fflush(stdout);
+        const int status = program::finish(name, program::exit_failure);  // the dialogue first
         std::fprintf(stderr, "%s\n", no_circle_message(found));
-        return exit_no_circle;
+        return status;
     }
     std::printf("\nradius of circle = %.4lf\n", r);
     std::printf("circle center coordinates (x,y) = (%.4lf, %.4lf)\n", cx, cy);
-    return exit_circle;
+    return program::finish(name, program::exit_success);
 }

@@ -2,12 +2,13 @@
 // standard input, and collects what it wrote and how it ended.
 #pragma once
 
+#include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace programs::testing {
@@ -18,27 +19,54 @@ struct Outcome {
     int status;  // the exit status, or 128 + the signal that ended it
 };
 
+// Where the program's standard output goes.
+enum class Output {
+    captured,     // a file, read back into Outcome::out
+    full_device,  // /dev/full: every write fails for want of space
+    closed_pipe,  // a pipe whose reader has already gone
+    closed_pipe_sigpipe_ignored,
+};
+
 inline std::string slurp(std::FILE* f) {
     std::string text;
+    std::fflush(f);
     std::rewind(f);
     for (int c; (c = std::getc(f)) != EOF;) text.push_back(static_cast<char>(c));
     return text;
 }
 
-// Runs program with input on standard input (a file, as a pipe or a
-// redirection gives it), standard output and error captured.
-inline Outcome run(const char* program, const std::string& input, char* const* env = nullptr) {
+// Runs program with input on standard input (a file, as a redirection gives
+// it), standard error captured, and an environment of only env (none when
+// null).
+inline Outcome run(const char* program, const std::string& input, Output output = Output::captured,
+                   char* const* env = nullptr) {
     std::FILE* in = std::tmpfile();
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     std::fwrite(input.data(), 1, input.size(), in);
     std::fflush(in);
     std::rewind(in);
+    int out_fd = fileno(out);
+    int pipe_fds[2] = {-1, -1};
+    if (output == Output::full_device) out_fd = open("/dev/full", O_WRONLY);
+    if (output == Output::closed_pipe || output == Output::closed_pipe_sigpipe_ignored) {
+        if (pipe(pipe_fds) == 0) {
+            close(pipe_fds[0]);
+            out_fd = pipe_fds[1];
+        }
+    }
+
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fileno(in), STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fileno(out), STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out_fd, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, fileno(err), STDERR_FILENO);
+    // The child inherits an ignored SIGPIPE, as from a shell that ignores it.
+    struct sigaction old_pipe {};
+    struct sigaction ignore {};
+    ignore.sa_handler = output == Output::closed_pipe_sigpipe_ignored ? SIG_IGN : SIG_DFL;
+    sigaction(SIGPIPE, &ignore, &old_pipe);
+
     char* argv[] = {const_cast<char*>(program), nullptr};
     static char* no_env[] = {nullptr};
     pid_t pid = 0;
@@ -48,7 +76,10 @@ inline Outcome run(const char* program, const std::string& input, char* const* e
         waitpid(pid, &wstatus, 0);
         o.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
     }
+    sigaction(SIGPIPE, &old_pipe, nullptr);
     posix_spawn_file_actions_destroy(&actions);
+    if (output == Output::full_device) close(out_fd);
+    if (pipe_fds[1] >= 0) close(pipe_fds[1]);
     o.out = slurp(out);
     o.err = slurp(err);
     std::fclose(in);
