@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "console/src/c_locale.hpp"
+#include "console/src/fixed.hpp"
 #include "console/src/format.hpp"
 #include "console/stream.hpp"
 
@@ -15,6 +16,7 @@ namespace {
 // distance of it: an absolute bound, so 1e-10 shows as "0".
 constexpr double tolerance = 1e-9;
 constexpr int most_decimals = 10;
+static_assert(detail::fixed_decimals_max == most_decimals - 1, "every probe has its fast path");
 
 // The longest probe: a sign, the 309 digits of the largest double, a point
 // and nine decimals.
@@ -36,11 +38,20 @@ std::int16_t ndec(const void* value, const char* descriptor, std::FILE* out) {
     }
     if (!std::isfinite(v)) return 0;
 
-    const char* format = detail::precision_format(detail::conversion_letter(d));
+    const char letter = detail::conversion_letter(d);
+    const bool fixed = letter == 'f' || letter == 'F' || letter == '\0';
+    const char* format = detail::precision_format(letter);
     char probe[probe_size];
     for (int i = 0; i < most_decimals; ++i) {
-        std::snprintf(probe, sizeof probe, format, i, v);
-        double back = std::strtod(probe, nullptr);
+        // The probe's text read back: strtod of the integer n over 10^i is
+        // the quotient correctly rounded, which is what IEEE division gives.
+        double back = 0.0;
+        if (fixed && detail::fixed_integer(v, i, back)) {
+            back /= detail::powers_of_ten[i];
+        } else {
+            std::snprintf(probe, sizeof probe, format, i, v);
+            back = std::strtod(probe, nullptr);
+        }
         if (single) back = static_cast<float>(back);  // a float is compared as a float
         if (std::fabs(v - back) < tolerance) return static_cast<std::int16_t>(i);
     }

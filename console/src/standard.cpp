@@ -11,7 +11,9 @@
 namespace console {
 
 void scrinit() {
-    const bool colour = colour_wanted(isatty(STDOUT_FILENO) == 1, std::getenv("TERM"), std::getenv("NO_COLOR"));
+    // The environment is read only for a terminal: a pipe never gets colour.
+    const bool terminal = isatty(STDOUT_FILENO) == 1;
+    const bool colour = terminal && colour_wanted(terminal, std::getenv("TERM"), std::getenv("NO_COLOR"));
     if (colour) detail::restore_at_end();
     scrinit(stdout, colour);
 }

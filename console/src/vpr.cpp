@@ -4,6 +4,7 @@
 
 #include "console/src/c_locale.hpp"
 #include "console/src/digits.hpp"
+#include "console/src/fixed.hpp"
 #include "console/src/format.hpp"
 #include "console/stream.hpp"
 
@@ -92,8 +93,12 @@ bool format_value(const void* value, const char* descriptor, int code, char* tex
         // Only the conversion letter and the tail count: the decimals are ndec's.
         letter = detail::conversion_letter(descriptor);
         const int decimals = ndec(value, descriptor, out);
-        size = static_cast<std::size_t>(std::snprintf(text, value_text_size, detail::precision_format(letter),
-                                                      decimals, fetch_real(value, code)));
+        const double v = fetch_real(value, code);
+        size = letter == 'f' || letter == 'F' ? detail::fixed_text(v, decimals, text) : 0;
+        if (size == 0) {
+            size = static_cast<std::size_t>(
+                std::snprintf(text, value_text_size, detail::precision_format(letter), decimals, v));
+        }
         tail_begin = static_cast<std::size_t>(std::strchr(descriptor, letter) - descriptor) + 1;
         size = detail::copy_literal(descriptor, tail_begin, tail_end, text, size);
     } else {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <random>
 
 #include "console/stream.hpp"
 #include "console/tests/streams.hpp"
@@ -73,6 +75,39 @@ TEST(Ndec, DescriptorWithoutRealLetter) {
     std::int16_t n = -1;
     EXPECT_EQ(written([&](std::FILE* f) { n = console::ndec(&v, "x", f); }), "cf ERROR\n");
     EXPECT_EQ(n, 1);
+}
+
+// The count as its definition has it: print with i decimals, read back,
+// compare; ndec finds most of these without printing, and must agree.
+int probed_decimals(double v, bool single) {
+    for (int i = 0; i < 10; ++i) {
+        char probe[400];
+        std::snprintf(probe, sizeof probe, "%.*f", i, v);
+        double back = std::strtod(probe, nullptr);
+        if (single) back = static_cast<float>(back);
+        if (std::fabs(v - back) < 1e-9) return i;
+    }
+    return 10;
+}
+
+TEST(Ndec, AgreesWithPrintingAndReadingBack) {
+    std::mt19937_64 random(5);
+    std::uniform_int_distribution<long long> digits(-99999999999LL, 99999999999LL);
+    std::uniform_int_distribution<int> places(0, 14);
+    std::uniform_int_distribution<int> nudge(-2, 2);
+    for (int k = 0; k < 10000; ++k) {
+        // Short decimals, and the halves where printf's rounding of the exact
+        // value decides (2.5e-3 is a little more or less than its decimal).
+        double v = static_cast<double>(digits(random)) / std::pow(10.0, places(random));
+        if (k % 3 == 1) v = (std::floor(v) + 0.5) / std::pow(10.0, places(random) % 10);
+        for (int n = nudge(random); n != 0; n += n > 0 ? -1 : 1) v = std::nextafter(v, n > 0 ? INFINITY : -INFINITY);
+        EXPECT_EQ(ndec_of(v, "lf"), probed_decimals(v, false)) << v;
+        const float f = static_cast<float>(v);
+        EXPECT_EQ(ndec_of(f, "f"), probed_decimals(f, true)) << f;
+    }
+    for (double v : {0.125, 2.5, 0.0625, 1e15 + 0.5, 4503599627370495.5, 0.5e-9, 1.5e-9, 2.5e-10}) {
+        EXPECT_EQ(ndec_of(v, "lf"), probed_decimals(v, false)) << v;
+    }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "console/stream.hpp"
@@ -126,6 +128,31 @@ TEST(Vpr, LongValuesAreShownWhole) {
     EXPECT_EQ(shown(max, "lf").size(), 309u + 102u);
     EXPECT_EQ(shown(-max, "%99.99lf").size(), 1u + 309u + 102u + 1u + 99u);
     EXPECT_EQ(shown(std::numeric_limits<float>::max(), "f").size(), 39u + 12u);
+}
+
+// "%.<n>lf" (or "%.<n>f"), n being the decimals ndec gives the value.
+template <class T>
+std::string printf_format(T v, const char* descriptor) {
+    std::int16_t decimals = 0;
+    written([&](std::FILE* f) { decimals = console::ndec(&v, descriptor, f); });
+    return "%." + std::to_string(decimals) + descriptor;
+}
+
+// The fixed-point text of "lf" is built without printf for values of
+// moderate size; it must be what printf writes with the same decimals,
+// which a descriptor with '%' gets.
+TEST(Vpr, FixedTextIsPrintfs) {
+    std::mt19937_64 random(6);
+    std::uniform_int_distribution<long long> digits(-999999999999LL, 999999999999LL);
+    std::uniform_int_distribution<int> places(0, 12);
+    for (int k = 0; k < 5000; ++k) {
+        double v = static_cast<double>(digits(random)) / std::pow(10.0, places(random));
+        if (k % 4 == 1) v = (std::floor(v) + 0.5) / std::pow(10.0, places(random) % 10);
+        if (k % 4 == 2) v = std::nextafter(v, 0.0);
+        EXPECT_EQ(shown(v, "lf"), shown(v, printf_format(v, "lf").c_str())) << v;
+        const float f = static_cast<float>(v);
+        EXPECT_EQ(shown(f, "f"), shown(f, printf_format(f, "f").c_str())) << f;
+    }
 }
 
 }  // namespace

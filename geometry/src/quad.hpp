@@ -6,6 +6,7 @@
 // runtime provides.
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -18,15 +19,14 @@ inline quad magnitude(quad v) { return v < 0 ? -v : v; }
 
 inline quad larger(quad a, quad b) { return a < b ? b : a; }
 
-// 2^n, exactly, for any n a double's exponents can produce.
+// 2^n, exactly, for n in the normal range of binary128 (beyond ±16000):
+// built from its bits, a biased exponent over a zero fraction.
 inline quad power_of_two(int n) {
-    quad result = 1;
-    quad factor = n < 0 ? quad(0.5) : quad(2);
-    for (unsigned k = static_cast<unsigned>(n < 0 ? -n : n); k != 0; k >>= 1) {
-        if ((k & 1u) != 0) result *= factor;
-        factor *= factor;
-    }
-    return result;
+    static_assert(std::endian::native == std::endian::little, "the high word of a binary128 comes second");
+    const std::uint64_t words[2] = {0, static_cast<std::uint64_t>(n + 16383) << 48};
+    quad q;
+    std::memcpy(&q, words, sizeof q);
+    return q;
 }
 
 // The binary exponent e of a positive, normal v: v = f·2^e with f in [1, 2).
