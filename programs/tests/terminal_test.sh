@@ -28,6 +28,7 @@ failures=0
 fail() {
     echo "FAIL: $*"
     failures=$((failures + 1))
+    tm capture-pane -t t -p -e | cat -v
 }
 
 # The screen: plain, and with the attribute changes as escape sequences.
@@ -108,22 +109,36 @@ wait_for '$' || exit 1
 tm send-keys -t t "trap : INT; '$program'; echo after-\$?" Enter
 
 if [ "$name" = circxy ]; then
-    first_prompt='point 1 - x [3.121] ?'
-    prompts=6
+    prompts=('point 1 - x [3.121] ?' 'point 1 - y [4.121] ?' 'point 2 - x [1] ?' 'point 2 - y [5] ?'
+             'point 3 - x [-1.121] ?' 'point 3 - y [4.121] ?')
     result='radius of circle = 2.9985'
 else
-    first_prompt='length 1-2 [2] ?'
-    prompts=3
+    prompts=('length 1-2 [2] ?' 'length 1-3 [1.1] ?' 'length 2-3 [1.1] ?')
     result='RADIUS = 1.320218'
 fi
+first_prompt=${prompts[0]}
 wait_for "$first_prompt" || exit 1
+
+# Answers each prompt once it is on the screen, as a person does: keys typed
+# ahead would be echoed before the next prompt and shift the lines.
+answer() {
+    local i=0
+    for value in "$@"; do
+        wait_for "${prompts[i]}" || return 1
+        if [ -n "$value" ]; then tm send-keys -t t -l "$value"; fi
+        tm send-keys -t t Enter
+        i=$((i + 1))
+    done
+}
 
 yellow_on_green="93 42"
 defaults="default default"
 
 case $scenario in
     enter | dumb | no-color)
-        for _ in $(seq "$prompts"); do tm send-keys -t t Enter; done
+        blanks=()
+        for _ in "${prompts[@]}"; do blanks+=(""); done
+        answer "${blanks[@]}" || exit 1
         wait_for "after-0" || exit 1
         if [ "$scenario" = enter ]; then
             [ "$(screen | head -n 1)" = "CIRCLE THROUGH THREE POINTS" ] || fail "the title is not on the first row"
@@ -146,7 +161,7 @@ case $scenario in
     typed)
         if [ "$name" = circxy ]; then typed=(0 0 4 0 0 3); result='radius of circle = 2.5000'
         else typed=(3 4 5); result='RADIUS = 2.500000'; fi
-        for value in "${typed[@]}"; do tm send-keys -t t "$value" Enter; done
+        answer "${typed[@]}" || exit 1
         wait_for "after-0" || exit 1
         expect_colours "$result" "$yellow_on_green" "the result line"
         expect_colours "after-0" "$defaults" "text after the program"
