@@ -17,8 +17,6 @@ __extension__ typedef __float128 quad;
 
 inline quad magnitude(quad v) { return v < 0 ? -v : v; }
 
-inline quad larger(quad a, quad b) { return a < b ? b : a; }
-
 // 2^n, exactly, for n in the normal range of binary128 (beyond ±16000):
 // built from its bits, a biased exponent over a zero fraction.
 inline quad power_of_two(int n) {

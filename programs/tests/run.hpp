@@ -36,10 +36,8 @@ inline std::string slurp(std::FILE* f) {
 }
 
 // Runs program with input on standard input (a file, as a redirection gives
-// it), standard error captured, and an environment of only env (none when
-// null).
-inline Outcome run(const char* program, const std::string& input, Output output = Output::captured,
-                   char* const* env = nullptr) {
+// it), standard error captured, and an empty environment.
+inline Outcome run(const char* program, const std::string& input, Output output = Output::captured) {
     std::FILE* in = std::tmpfile();
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
@@ -68,10 +66,10 @@ inline Outcome run(const char* program, const std::string& input, Output output 
     sigaction(SIGPIPE, &ignore, &old_pipe);
 
     char* argv[] = {const_cast<char*>(program), nullptr};
-    static char* no_env[] = {nullptr};
+    static char* no_environment[] = {nullptr};
     pid_t pid = 0;
     Outcome o{"", "", -1};
-    if (posix_spawn(&pid, program, &actions, nullptr, argv, env != nullptr ? env : no_env) == 0) {
+    if (posix_spawn(&pid, program, &actions, nullptr, argv, no_environment) == 0) {
         int wstatus = 0;
         waitpid(pid, &wstatus, 0);
         o.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
