@@ -1,11 +1,11 @@
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 
 #include "console/src/c_locale.hpp"
 #include "console/src/fixed.hpp"
 #include "console/src/format.hpp"
+#include "console/src/value.hpp"
 #include "console/stream.hpp"
 
 namespace console {
@@ -28,14 +28,7 @@ std::int16_t ndec(const void* value, const char* descriptor, std::FILE* out) {
     const detail::CLocale c_locale;
     const char* d = descriptor == nullptr ? "" : descriptor;
     const bool single = cf(d, out) == 8;
-    double v = 0.0;
-    if (single) {
-        float f = 0.0f;
-        std::memcpy(&f, value, sizeof f);
-        v = f;
-    } else {
-        std::memcpy(&v, value, sizeof v);
-    }
+    const double v = detail::fetch_real(value, single ? 8 : 9);
     if (!std::isfinite(v)) return 0;
 
     const char letter = detail::conversion_letter(d);

@@ -5,14 +5,14 @@
 
 #include "console/src/c_locale.hpp"
 #include "console/src/line.hpp"
+#include "console/src/value.hpp"
 #include "console/stream.hpp"
 
 namespace console {
 
 namespace {
 
-// A text variable holds 39 characters and a zero byte.
-constexpr std::size_t text_max = 39;
+using detail::text_max;
 
 // The default, converted to the variable's type, in a slot of that type.
 union Slot {

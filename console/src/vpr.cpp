@@ -6,6 +6,7 @@
 #include "console/src/digits.hpp"
 #include "console/src/fixed.hpp"
 #include "console/src/format.hpp"
+#include "console/src/value.hpp"
 #include "console/stream.hpp"
 
 namespace console {
@@ -13,6 +14,9 @@ namespace console {
 namespace {
 
 using detail::descriptor_max;
+using detail::fetch;
+using detail::fetch_real;
+using detail::text_max;
 
 // The longest text one checked conversion writes: a sign, the 309 digits of
 // the largest double, a point and the largest precision. A width cannot
@@ -25,29 +29,7 @@ constexpr std::size_t unseparated_max = conversion_max + descriptor_max;
 constexpr std::size_t value_text_size = unseparated_max + unseparated_max / 3 + 1;
 static_assert(detail::engineering_max + descriptor_max + 1 < value_text_size);
 
-// A text variable holds 39 characters and a zero byte.
-constexpr std::size_t text_max = 39;
-
 bool is_real(int code) { return code == 8 || code == 9; }
-
-// The value behind the pointer as a double; used for codes 8 and 9.
-double fetch_real(const void* value, int code) {
-    if (code == 8) {
-        float f = 0.0f;
-        std::memcpy(&f, value, sizeof f);
-        return f;
-    }
-    double d = 0.0;
-    std::memcpy(&d, value, sizeof d);
-    return d;
-}
-
-template <class T>
-T fetch(const void* value) {
-    T v{};
-    std::memcpy(&v, value, sizeof v);
-    return v;
-}
 
 // Formats the value with a checked conversion into out; gives the length.
 std::size_t render(char* out, std::size_t room, const char* conversion, int code, const void* value) {
