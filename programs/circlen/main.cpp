@@ -11,7 +11,7 @@
 
 #include "console/console.hpp"
 #include "geometry/geometry.hpp"
-#include "programs/common/finish.hpp"
+#include "programs/frontend/finish.hpp"
 
 namespace {
 
@@ -66,5 +66,5 @@ int main() {
     }
     std::printf("RADIUS = %lf\n", radius);
     std::printf("DIAMETER = %lf\n", 2.0 * radius);
-    return program::finish(name, program::exit_success);
+    return frontend::finish(name, frontend::exit_success);
 }

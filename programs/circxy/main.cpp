@@ -8,7 +8,7 @@
 
 #include "console/console.hpp"
 #include "geometry/geometry.hpp"
-#include "programs/common/finish.hpp"
+#include "programs/frontend/finish.hpp"
 
 namespace {
 
@@ -43,11 +43,11 @@ int main() {
     double cx = 0.0, cy = 0.0, r = 0.0;
     const geometry::Circle found = geometry::circ3(x1, y1, x2, y2, x3, y3, cx, cy, r);
     if (found != geometry::Circle::found) {
-        const int status = program::finish(name, program::exit_failure);  // the dialogue first
+        const int status = frontend::finish(name, frontend::exit_failure);  // the dialogue first
         std::fprintf(stderr, "%s\n", no_circle_message(found));
         return status;
     }
     std::printf("\nradius of circle = %.4lf\n", r);
     std::printf("circle center coordinates (x,y) = (%.4lf, %.4lf)\n", cx, cy);
-    return program::finish(name, program::exit_success);
+    return frontend::finish(name, frontend::exit_success);
 }

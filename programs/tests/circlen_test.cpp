@@ -8,7 +8,7 @@
 
 namespace {
 
-using programs::testing::run;
+using frontend::testing::run;
 
 const std::string title =
     "CIRCLE THROUGH THREE POINTS\n\n"

@@ -8,7 +8,7 @@
 
 namespace {
 
-using programs::testing::run;
+using frontend::testing::run;
 
 // What stands before the first prompt, and the six prompts as a pipe shows
 // them: the typed lines are not echoed, so they follow one another.

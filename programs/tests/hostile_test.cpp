@@ -9,7 +9,7 @@
 
 namespace {
 
-using programs::testing::run;
+using frontend::testing::run;
 using namespace std::string_literals;
 
 std::string repeat(const std::string& line, int times) {

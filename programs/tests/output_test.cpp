@@ -8,8 +8,8 @@
 
 namespace {
 
-using programs::testing::Output;
-using programs::testing::run;
+using frontend::testing::Output;
+using frontend::testing::run;
 
 struct Program {
     const char* path;

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-namespace programs::testing {
+namespace frontend::testing {
 
 struct Outcome {
     std::string out;
@@ -86,4 +86,4 @@ inline Outcome run(const char* program, const std::string& input, Output output 
     return o;
 }
 
-}  // namespace programs::testing
+}  // namespace frontend::testing

@@ -1,7 +1,7 @@
 // The end of a program's run, shared by both programs.
 #pragma once
 
-namespace program {
+namespace frontend {
 
 // Exit statuses. Signals end a program as signals do (130 for Ctrl-C).
 inline constexpr int exit_success = 0;
@@ -15,4 +15,4 @@ inline constexpr int exit_failure = 1;  // no circle, or the output was lost
 // write itself had SIGPIPE not been ignored.
 int finish(const char* name, int status);
 
-}  // namespace program
+}  // namespace frontend

@@ -1,4 +1,4 @@
-#include "programs/common/finish.hpp"
+#include "programs/frontend/finish.hpp"
 
 #include <poll.h>
 #include <signal.h>
@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace program {
+namespace frontend {
 
 namespace {
 
@@ -44,4 +44,4 @@ int finish(const char* name, int status) {
     return exit_failure;
 }
 
-}  // namespace program
+}  // namespace frontend
