@@ -1,0 +1,270 @@
+// Exact arithmetic on doubles for the geometry's decisions and roundings.
+//
+// A number is held as a sum of digits d_p · 2^(48p), each digit a whole
+// number stored in a double. Every operation keeps every intermediate a
+// whole number below 2^53 in magnitude, where doubles are exact, and forms
+// the product of two digits exactly by one fused multiply-add (the rounded
+// product p and its error fma(a, b, -p)). So sums, differences and products
+// of such numbers are exact, whatever the size of the doubles they came from;
+// the positions p play the part of a binary exponent, which is what lets a
+// coordinate of 1e300 and one of 1e-300 meet in one product.
+//
+// Exact<Degree> holds the values of a polynomial of that degree in doubles:
+// a double, or a sum or difference of a few, is of degree 1; the product of a
+// degree-a and a degree-b number is of degree a + b. Every double is a whole
+// multiple of 2^-1074, and the numbers here are sums of a few doubles or of
+// powers of two no smaller than 2^-1075, below 2^1026 in magnitude. So a
+// degree-d number is a whole multiple of 2^(-1075d), at position -23d
+// (-1104d <= -1075d) or above, and its magnitude, below 2^(1026d) times the
+// few terms summed, keeps its top digit below position 22d. The digits of
+// positions -23d to 23d therefore hold every number of degree d exactly, and
+// no operation here ever reaches outside them.
+//
+// The representation is normalized after every operation: digits below the
+// top one lie in [0, 2^48), the top one is a nonzero whole number of
+// magnitude at most 2^48 that carries the sign, and zero has no digits.
+#pragma once
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+namespace geometry::detail {
+
+static_assert(std::numeric_limits<double>::is_iec559 && std::numeric_limits<double>::radix == 2 &&
+                  std::numeric_limits<double>::digits == 53 && std::numeric_limits<double>::min_exponent == -1021 &&
+                  std::numeric_limits<double>::max_exponent == 1024,
+              "doubles are IEEE 754 binary64");
+static_assert(std::numeric_limits<double>::has_denorm == std::denorm_present, "subnormal doubles exist");
+static_assert(FLT_EVAL_METHOD == 0, "each double operation is rounded to a double, not to a wider format");
+
+inline constexpr int digit_bits = 48;
+inline constexpr double radix = 0x1p48;
+inline constexpr double inverse_radix = 0x1p-48;
+// Positions per degree on each side of the units digit (see above).
+inline constexpr int reach = 23;
+// A double's last place and half of it lie at or above 2^-1075.
+inline constexpr int lowest_half_unit = -1075;
+static_assert(-reach * digit_bits <= lowest_half_unit, "the lowest position holds half the smallest subnormal");
+static_assert((reach - 1) * digit_bits >= 1026 + 30, "the top digit of a degree-1 number has room to spare");
+
+template <int Degree>
+struct Exact {
+    static_assert(Degree >= 1);
+    static constexpr int first = -reach * Degree;
+    static constexpr int last = reach * Degree;
+    // digit[p - first] is the digit of position p, for p in [low, high];
+    // the others are not kept. low > high is zero.
+    double digit[last - first + 1];
+    int low = 0;
+    int high = -1;
+};
+
+template <int D>
+double& at(Exact<D>& e, int p) {
+    return e.digit[p - Exact<D>::first];
+}
+template <int D>
+double digit_at(const Exact<D>& e, int p) {
+    return p < e.low || p > e.high ? 0.0 : e.digit[p - Exact<D>::first];
+}
+
+inline int floor_div(int n, int d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
+
+// floor(v) for a whole-valued or fractional v below 2^62 in magnitude,
+// through the conversion toward zero to a 64-bit integer: exact, and one
+// instruction where std::floor would be a library call.
+inline double floor_small(double v) {
+    const double t = static_cast<double>(static_cast<long long>(v));
+    return t > v ? t - 1.0 : t;
+}
+
+// Carries every digit below the top one into [0, 2^48) and lets the top one,
+// extended upwards if it grows past 2^48, carry the sign. The digits may be
+// any whole numbers below 2^53 - 2^48 in magnitude on entry; a digit plus a
+// carry (below 2^5) then stays below 2^53, and v - c·2^48 is exact because
+// it is a whole number in [0, 2^48).
+template <int D>
+void carry(Exact<D>& e) {
+    double c = 0.0;
+    for (int p = e.low; p < e.high; ++p) {
+        const double v = at(e, p) + c;
+        c = floor_small(v * inverse_radix);
+        at(e, p) = v - c * radix;
+    }
+    double top = at(e, e.high) + c;
+    while (std::fabs(top) > radix) {
+        c = floor_small(top * inverse_radix);
+        at(e, e.high) = top - c * radix;
+        at(e, ++e.high) = c;
+        top = c;
+    }
+    at(e, e.high) = top;
+}
+
+// carry, then drops zero digits at both ends, and folds a top digit of -1
+// into the digit below it (-2^48 + d is a digit in [-2^48, 0)), so that the
+// top digit is never a bare sign.
+template <int D>
+void normalize(Exact<D>& e) {
+    if (e.low > e.high) return;
+    carry(e);
+    for (;;) {
+        if (e.high < e.low) return;
+        const double top = at(e, e.high);
+        if (top == 0.0) {
+            --e.high;
+        } else if (top == -1.0 && e.high > e.low) {
+            --e.high;
+            at(e, e.high) -= radix;
+        } else {
+            break;
+        }
+    }
+    while (at(e, e.low) == 0.0) ++e.low;
+}
+
+// -1, 0 or +1: the sign of the top digit, as the digits below it are
+// nonnegative and worth less than one unit of it.
+template <int D>
+int sign(const Exact<D>& e) {
+    if (e.low > e.high) return 0;
+    return digit_at(e, e.high) > 0.0 ? 1 : -1;
+}
+
+// x exactly, as a number of degree 1.
+inline void assign(Exact<1>& out, double x) {
+    out.low = 0;
+    out.high = -1;
+    if (x == 0.0) return;
+    int e = 0;
+    const double f = std::frexp(std::fabs(x), &e);  // |x| = f·2^e, f in [0.5, 1)
+    // |x| = m·2^lowest with m whole and below 2^53: its last place, which
+    // for a subnormal is 2^-1074.
+    const int lowest = e - 53 > -1074 ? e - 53 : -1074;
+    const int p = floor_div(lowest, digit_bits);
+    // |x|·2^-48p = m·2^s with s = lowest - 48p in [0, 48): below 2^101, and
+    // exact. For a normal x, m = f·2^53.
+    const double v = lowest == e - 53 ? f * 0x1p53 * static_cast<double>(1ULL << (lowest - p * digit_bits))
+                                      : std::ldexp(f, e - p * digit_bits);
+    const double d2 = floor_small(v * 0x1p-96);
+    const double r = v - d2 * 0x1p96;
+    const double d1 = floor_small(r * inverse_radix);
+    const double d0 = r - d1 * radix;
+    const double s = x < 0.0 ? -1.0 : 1.0;
+    out.low = p;
+    out.high = p + 2;
+    at(out, p) = s * d0;
+    at(out, p + 1) = s * d1;
+    at(out, p + 2) = s * d2;
+    normalize(out);
+}
+
+// 2^k exactly, for k from -1075·D up to 1024·D.
+template <int D>
+void assign_power_of_two(Exact<D>& out, int k) {
+    const int p = floor_div(k, digit_bits);
+    out.low = p;
+    out.high = p;
+    at(out, p) = std::ldexp(1.0, k - p * digit_bits);
+}
+
+template <int D>
+void assign_zero(Exact<D>& out) {
+    out.low = 0;
+    out.high = -1;
+}
+
+// out = a, copying only the digits in use.
+template <int D>
+void copy(const Exact<D>& a, Exact<D>& out) {
+    out.low = a.low;
+    out.high = a.high;
+    for (int p = a.low; p <= a.high; ++p) at(out, p) = digit_at(a, p);
+}
+
+// out = a + s·b, s = +1 or -1. out may be a or b.
+template <int D>
+void add(const Exact<D>& a, const Exact<D>& b, Exact<D>& out, double s = 1.0) {
+    if (a.low > a.high && b.low > b.high) {
+        out.low = 0;
+        out.high = -1;
+        return;
+    }
+    const int low = a.low > a.high ? b.low : b.low > b.high ? a.low : a.low < b.low ? a.low : b.low;
+    const int high = a.low > a.high ? b.high : b.low > b.high ? a.high : a.high > b.high ? a.high : b.high;
+    // Both operands are read at a position before out's digit there is written.
+    for (int p = low; p <= high; ++p) {
+        const double v = digit_at(a, p) + s * digit_at(b, p);  // each at most 2^48: exact
+        out.digit[p - Exact<D>::first] = v;
+    }
+    out.low = low;
+    out.high = high;
+    normalize(out);
+}
+
+template <int D>
+void subtract(const Exact<D>& a, const Exact<D>& b, Exact<D>& out) {
+    add(a, b, out, -1.0);
+}
+
+template <int D>
+void negate(Exact<D>& e) {
+    for (int p = e.low; p <= e.high; ++p) at(e, p) = -at(e, p);
+    normalize(e);
+}
+
+// Rows of digit products between carries: a row adds to a column at most the
+// low part and error of one product (below 2^48 + 2^43) and the high part of
+// another (at most 2^48), so fourteen rows on a carried column (below 2^48)
+// stay below 2^48 + 14·(2^49 + 2^43) < 2^53 - 2^48, as carry requires.
+inline constexpr int rows_between_carries = 14;
+
+// out = a·b; out must not be a or b.
+template <int A, int B>
+void multiply(const Exact<A>& a, const Exact<B>& b, Exact<A + B>& out) {
+    out.low = 0;
+    out.high = -1;
+    if (a.low > a.high || b.low > b.high) return;
+    out.low = a.low + b.low;
+    out.high = a.high + b.high + 1;
+    const double* x = a.digit + (a.low - Exact<A>::first);
+    const double* y = b.digit + (b.low - Exact<B>::first);
+    double* column = out.digit + (out.low - Exact<A + B>::first);
+    const int n = a.high - a.low + 1;
+    const int m = b.high - b.low + 1;
+    for (int k = 0; k <= n + m - 1; ++k) column[k] = 0.0;
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < m; ++j) {
+            // |x|, |y| <= 2^48: the product is a whole number of at most 2^96,
+            // p its rounding and e = x·y - p exactly (|e| <= 2^43, whole).
+            const double p = x[i] * y[j];
+            const double e = std::fma(x[i], y[j], -p);
+            const double high_part = floor_small(p * inverse_radix);
+            const double low_part = p - high_part * radix;  // in [0, 2^48), exact
+            column[i + j] += low_part + e;
+            column[i + j + 1] += high_part;
+        }
+        if ((i + 1) % rows_between_carries == 0) carry(out);
+    }
+    normalize(out);
+}
+
+// A number as m·2^exponent with m a double of magnitude at least 1, from its
+// top three digits: m's relative error is below 2^-51 (two roundings and the
+// digits left out, worth less than 2^-96 of the top one).
+struct Approximation {
+    double mantissa;
+    int exponent;
+};
+
+template <int D>
+Approximation approximate(const Exact<D>& e) {
+    const int h = e.high;
+    double m = digit_at(e, h - 2) * 0x1p-96;
+    m += digit_at(e, h - 1) * inverse_radix;
+    m += digit_at(e, h);
+    return {m, h * digit_bits};
+}
+
+}  // namespace geometry::detail

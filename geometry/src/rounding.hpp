@@ -1,0 +1,217 @@
+// Correct rounding of exact quotients and square roots to doubles.
+//
+// An approximation from the top digits of the exact operands lands within
+// an ulp or two of the answer; the answer is then decided exactly, by
+// comparing the exact value with the midpoints between the candidate and its
+// neighbours: for a quotient n/d with a midpoint t, the sign of 2n - 2t·d;
+// for a square root of n/d, the sign of 4n - (2t)²·d. 2t, the sum of two
+// adjacent doubles, is exact as a number of degree 1, so every comparison is
+// exact, ties included, and a tie goes to the even neighbour.
+#pragma once
+
+#include <cmath>
+#include <limits>
+
+#include "exact.hpp"
+
+namespace geometry::detail {
+
+inline constexpr double largest = std::numeric_limits<double>::max();
+inline constexpr double infinity = std::numeric_limits<double>::infinity();
+
+// Whether the last bit of q's significand is 0 (so for zero).
+inline bool even(double q) {
+    if (q == 0.0) return true;
+    int e = 0;
+    std::frexp(q, &e);
+    const int last_place = e - 53 > -1074 ? e - 53 : -1074;
+    return std::fmod(std::ldexp(q, -last_place), 2.0) == 0.0;  // a whole number below 2^53
+}
+
+// q plus its neighbour in the direction (+1 or -1): twice their midpoint.
+// Past the largest double the neighbour is 2^1024, even, where rounding to
+// nearest gives infinity.
+inline void twice_midpoint(double q, double direction, Exact<1>& out) {
+    Exact<1> a;
+    Exact<1> b;
+    assign(a, q);
+    if (q == direction * largest) {
+        assign_power_of_two(b, 1024);
+        if (direction < 0.0) negate(b);
+    } else {
+        assign(b, std::nextafter(q, direction * infinity));
+    }
+    add(a, b, out);
+}
+
+// The candidate's neighbour in the direction, or infinity past the largest.
+inline double neighbour(double q, double direction) {
+    return q == direction * largest ? direction * infinity : std::nextafter(q, direction * infinity);
+}
+
+// The candidate q, its neighbour n, and which of them a tie goes to.
+inline double tie(double q, double n) { return std::isinf(n) || !even(q) ? n : q; }
+
+// Where the approximation starts: inside the doubles, the sign kept.
+inline double start(double q) { return std::isinf(q) ? std::copysign(largest, q) : q; }
+
+// a/b as a double, with a relative error below 2^-49 (each approximation
+// is off by less than 2^-51, the division by 2^-53) when the result is a
+// normal double.
+template <int A, int B>
+double approximate_ratio(const Exact<A>& a, const Exact<B>& b) {
+    const Approximation x = approximate(a);
+    const Approximation y = approximate(b);
+    return std::ldexp(x.mantissa / y.mantissa, x.exponent - y.exponent);
+}
+
+inline bool normal(double v) { return std::isnormal(v); }
+
+// The exact value is q + t_exact, with |t_exact - t| below 2^-44·|t| and
+// |t| at most 2^-45·|q|, q and t normal: gives q1, the double nearest to
+// q + t, when the exact value is certainly nearer to q1 than to either of its
+// neighbours, else 0. q - q1 is exact (Sterbenz: q1 is within a factor 2 of
+// q), so delta is the exact value's offset from q1 to within 2^-44·|t| plus
+// its own rounding; the 2^-40 slack covers both and the roundings of the
+// test itself, against half the smaller gap beside q1.
+inline double settled(double q, double t) {
+    if (!normal(q) || !normal(t) || !(std::fabs(t) <= 0x1p-45 * std::fabs(q))) return 0.0;
+    const double q1 = q + t;
+    if (!normal(q1)) return 0.0;
+    const double delta = (q - q1) + t;
+    const double above = std::fabs(q1) == largest ? 0x1p971 : std::fabs(std::nextafter(q1, infinity) - q1);
+    const double below = std::fabs(q1 - std::nextafter(q1, -infinity));
+    const double gap = above < below ? above : below;
+    if (std::fabs(delta) + 0x1p-40 * (std::fabs(delta) + std::fabs(t)) < 0.5 * gap) return q1;
+    return 0.0;
+}
+
+// sign(twice_n - m·d)·sign(d), m being twice the midpoint from q in the
+// direction: the sign of n/d minus that midpoint.
+template <int D>
+int beyond_quotient_midpoint(const Exact<D + 1>& twice_n, const Exact<D>& d, int d_sign, double q,
+                             double direction) {
+    Exact<1> m;
+    twice_midpoint(q, direction, m);
+    Exact<D + 1> md;
+    multiply(m, d, md);
+    Exact<D + 1> difference;
+    subtract(twice_n, md, difference);
+    return sign(difference) * d_sign;
+}
+
+// n/d rounded to the nearest double, ties to even, for d != 0: 0 when n is
+// 0, an infinity when n/d lies beyond the doubles.
+//
+// From the approximation q, the remainder e = n - q·d is exact, and
+// n/d = q + e/d; e/d, a few ulps of q at most, is known to 2^-49 of itself,
+// which settles the rounding unless n/d lies within about 2^-49 ulp of a
+// midpoint between doubles. Only then are the midpoints compared exactly.
+template <int D>
+double round_quotient(const Exact<D + 1>& n, const Exact<D>& d) {
+    if (sign(n) == 0) return 0.0;
+    double q = start(approximate_ratio(n, d));
+    {
+        Exact<1> eq;
+        assign(eq, q);
+        Exact<D + 1> qd;
+        multiply(eq, d, qd);
+        Exact<D + 1> e;
+        subtract(n, qd, e);
+        if (sign(e) == 0 && q != 0.0) return q;
+        if (sign(e) != 0) {
+            const double t = approximate_ratio(e, d);
+            const double q1 = settled(q, t);
+            if (q1 != 0.0) return q1;
+            if (normal(q) && normal(t) && std::fabs(t) <= 0.25 * std::fabs(q)) q = start(q + t);
+        }
+    }
+    const int d_sign = sign(d);
+    Exact<D + 1> twice_n;
+    add(n, n, twice_n);
+    for (;;) {
+        const int up = beyond_quotient_midpoint(twice_n, d, d_sign, q, 1.0);
+        if (up > 0) {
+            q = neighbour(q, 1.0);
+            if (std::isinf(q)) return q;
+            continue;
+        }
+        if (up == 0) return tie(q, neighbour(q, 1.0));
+        const int down = beyond_quotient_midpoint(twice_n, d, d_sign, q, -1.0);
+        if (down < 0) {
+            q = neighbour(q, -1.0);
+            if (std::isinf(q)) return q;
+            continue;
+        }
+        if (down == 0) return tie(q, neighbour(q, -1.0));
+        return q;
+    }
+}
+
+// sign(four_n - m²·d), m being twice the midpoint from q in the direction.
+template <int D>
+int beyond_root_midpoint(const Exact<D + 2>& four_n, const Exact<D>& d, double q, double direction) {
+    Exact<1> m;
+    twice_midpoint(q, direction, m);
+    Exact<2> m2;
+    multiply(m, m, m2);
+    Exact<D + 2> m2d;
+    multiply(m2, d, m2d);
+    Exact<D + 2> difference;
+    subtract(four_n, m2d, difference);
+    return sign(difference);
+}
+
+// The square root of n/d rounded to the nearest double, ties to even, for
+// n >= 0 and d > 0: infinity when it lies beyond the doubles. Digit
+// positions are multiples of 48 bits, so the approximation's exponent halves
+// exactly.
+//
+// As for the quotient: with e = n - q²·d exact, the root is
+// q·sqrt(1 + ε), ε = e/(q²d), and t = e/(2qd) takes it to q + t within
+// 2^-48·|t| from the approximations and t²/q, below 2^-45·|t|, from the
+// series; so the rounding is settled but within about 2^-44 ulp of a
+// midpoint, where the midpoints are compared exactly.
+template <int D>
+double round_square_root(const Exact<D + 2>& n, const Exact<D>& d) {
+    if (sign(n) == 0) return 0.0;
+    const Approximation an = approximate(n);
+    const Approximation ad = approximate(d);
+    double q = start(std::ldexp(std::sqrt(an.mantissa / ad.mantissa), (an.exponent - ad.exponent) / 2));
+    if (normal(q)) {
+        Exact<1> eq;
+        assign(eq, q);
+        Exact<2> q2;
+        multiply(eq, eq, q2);
+        Exact<D + 2> q2d;
+        multiply(q2, d, q2d);
+        Exact<D + 2> e;
+        subtract(n, q2d, e);
+        if (sign(e) == 0) return q;
+        const double t = approximate_ratio(e, d) / (2.0 * q);
+        const double q1 = settled(q, t);
+        if (q1 != 0.0) return q1;
+    }
+    Exact<D + 2> four_n;
+    add(n, n, four_n);
+    add(four_n, four_n, four_n);
+    for (;;) {
+        const int up = beyond_root_midpoint(four_n, d, q, 1.0);
+        if (up > 0) {
+            q = neighbour(q, 1.0);
+            if (std::isinf(q)) return q;
+            continue;
+        }
+        if (up == 0) return tie(q, neighbour(q, 1.0));
+        if (q == 0.0) return q;
+        const int down = beyond_root_midpoint(four_n, d, q, -1.0);
+        if (down < 0) {
+            q = neighbour(q, -1.0);
+            continue;
+        }
+        if (down == 0) return tie(q, neighbour(q, -1.0));
+        return q;
+    }
+}
+
+}  // namespace geometry::detail
