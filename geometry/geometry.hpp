@@ -18,7 +18,11 @@ namespace geometry {
 // (xa, ya) is the solution to the right of the directed line P1 to P2,
 // (xb, yb) its mirror image to the left. Both are placed from P1 at the
 // distance d1, with angles from the half-angle formula carried in degrees.
-// Accurate to about 1e-14 of the lengths for a well-shaped triangle.
+// Accurate to about 1e-14 of the lengths for a well-shaped triangle. A small
+// angle θ (radians) loses more: its half-angle cosine lies near 1, where the
+// arc cosine magnifies the cosine's last-place error to about 4e-16/θ, so a
+// vertex placed through an angle of 1e-6 is off by about 4e-10·d1, and one
+// through an angle below about 1e-8 by up to about 2e-7·d1.
 //   - d2 > d1 + |P1 P2|: both solutions lie on the line P1 P2, at d1 from P1
 //     on the side away from P2 (the cosines are capped at 1).
 //   - d1 + d2 = |P1 P2|: both solutions are the point of the segment.
@@ -43,45 +47,47 @@ std::int16_t isect(double x1, double y1, double x2, double y2, double x3, double
                    double& x, double& y);
 
 // What circ3 found: a circle, or why the points determine none.
-enum class Circle : std::int16_t {
+enum class CircleStatus : std::int16_t {
     found = 1,         // cx, cy and r hold the circle
-    coincide = 0,      // two of the points are one point
-    collinear = -1,    // the three points lie on one line
-    out_of_range = -2  // a coordinate is not finite, or the circle exceeds the range of doubles
+    coincide = 0,      // two of the points may be one point
+    collinear = -1,    // the three points may lie on one line
+    out_of_range = -2  // a coordinate is not finite, or the circle lies beyond the doubles
 };
 
-// The circle through P1, P2 and P3: centre (cx, cy) and radius r, the exact
-// circle through the points as stored, rounded to doubles (to within one
-// unit in the last place). The centre is the meeting point of the
-// perpendicular bisectors of P1 P2 and P2 P3, constructed with bisect and
-// isect in coordinates relative to P1 and scaled by a power of two, so that
-// nothing overflows or underflows; the construction's rounding, which grows
-// as the triangle thins, is then removed by one correction step on the
-// bisectors' equations in 113-bit arithmetic. When the result is not
-// Circle::found, cx, cy and r are 0. No circle is reported when:
-//   - two points are equal, or closer in x and in y than twice u, where u =
-//     2^-53 times the largest coordinate magnitude bounds the rounding of
-//     each stored coordinate: Circle::coincide;
-//   - the three points can be put on one line by moving each coordinate by
-//     at most u: Circle::collinear. A thin but real triangle keeps its
-//     circle: (0, 0), (1, 1e-6), (2, 0) has radius 500000.0000005;
-//   - a coordinate is infinite or NaN, or the centre or the radius is
-//     beyond the largest double: Circle::out_of_range.
-// The result does not depend on the order of the points beyond that last
-// unit, and the routine allocates nothing.
-Circle circ3(double x1, double y1, double x2, double y2, double x3, double y3, double& cx, double& cy, double& r);
+// The circle through P1, P2 and P3: centre (cx, cy) and radius r, each the
+// exact value for the points as stored rounded to the nearest double (ties
+// to even). So a centre coordinate that is exactly 0 is +0, and the result
+// is the same, to the bit, in whatever order the points come. The centre is
+// P1 + w with w solving the bisector equations 2(P2 - P1)·w = |P2 - P1|² and
+// 2(P3 - P1)·w = |P3 - P1|² by Cramer's rule, and r = |w|, all in exact
+// arithmetic on doubles, whatever their size.
+//
+// A stored coordinate stands for every typed value that rounds to it: those
+// within half a unit in its last place (for 0, half the smallest subnormal).
+// No circle is claimed that such values do not determine; then cx, cy and r
+// are 0 and the status says why:
+//   - CircleStatus::coincide when the intervals of two points overlap in x
+//     and in y: (1, 1) and (1 + 2^-52, 1) may be one typed point;
+//   - CircleStatus::collinear when some choice of coordinates inside their
+//     intervals puts the three points on one line: (5, 1), (7, 1), (9, 1),
+//     and (0.1, 0.1), (0.2, 0.2), (0.3, 0.3). A thin but real triangle keeps
+//     its circle: (0, 0), (1, 1e-6), (2, 0) has radius 500000.0000005;
+//   - CircleStatus::out_of_range when a coordinate is infinite or NaN, or
+//     the centre or the radius rounds beyond the largest double.
+// Allocates nothing; takes a few microseconds for points of like size, and
+// more as their magnitudes spread (1e-300 with 1e300).
+CircleStatus circ3(double x1, double y1, double x2, double y2, double x3, double y3, double& cx, double& cy,
+                   double& r);
 
 // The radius r of the circle through the corners of the triangle whose
 // sides have the lengths l1, l2 and l3, in any order: R = abc / (4·area),
-// with the sides sorted so that a >= b >= c and the area taken in the form
-//   R = a·b·c / sqrt((a+(b+c)) · (c-(a-b)) · (c+(a-b)) · (a+(b-c))),
-// whose parentheses keep every difference exact, so that thin and
-// needle-like triangles keep their digits. Evaluated in 113-bit arithmetic,
-// where the products of lengths of any size stay in range: r is the exact
-// radius rounded to a double (but for ties far below its last unit). Gives
-// 1, or 0 with r = 0 when the lengths form no triangle (the longest is not
-// shorter than the sum of the others, a length is zero, negative or not
-// finite) or when the radius is beyond the largest double.
+// with 16·area² from Heron's formula, formed exactly and rounded once: r is
+// the exact radius of the lengths as stored, rounded to the nearest double
+// (ties to even). Gives 1, or 0 with r = 0 when the lengths form no triangle
+// (after sorting, a >= b >= c, unless c > a - b exactly; so a zero,
+// negative or non-finite length is refused, and a needle whose short side
+// lies below the long sides' last unit is a triangle) or when the radius
+// rounds beyond the largest double.
 std::int16_t circr(double l1, double l2, double l3, double& r);
 
 }  // namespace geometry

@@ -4,11 +4,12 @@
 namespace geometry::detail {
 
 // Angles are carried in degrees, converted with quotients of the
-// thirteen-decimal value p = 3.1415926535898 of π, as the construction has
-// always done. Each constant is the double nearest to its quotient of that
-// decimal p (not of the full π, whose quotients differ from the 14th digit).
-// A conversion to degrees and back multiplies by 180/p and p/180, so p's own
-// error cancels and only rounding remains.
+// thirteen-decimal value p = 3.1415926535898 of π: the construction is
+// defined with that p, and apex's points, to their last digits, are the
+// points of that definition. Each constant is the double nearest to its
+// quotient of that decimal p (not of the full π, whose quotients differ from
+// the 14th digit). A conversion to degrees and back multiplies by 180/p and
+// p/180, so p's own error cancels and only rounding remains.
 inline constexpr double p = 3.1415926535898;
 // The arc cosine of a half-angle cosine, in radians, to the whole angle in degrees.
 inline constexpr double degrees_per_half_radian = 114.59155902616439;  // 360/p

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "geometry/geometry.hpp"
-#include "geometry/src/angles.hpp"
+#include "angles.hpp"
 
 namespace geometry {
 
@@ -12,7 +12,7 @@ using namespace detail;
 // Keeps a cosine inside the arc cosine's domain: a magnitude of 1 or more
 // becomes its sign, so a quotient that rounding pushed just past 1 gives the
 // angle 0. NaN passes unchanged.
-double guard(double r) {
+double capped_cosine(double r) {
     const double magnitude = r < 0.0 ? -r : r;
     if (magnitude >= 1.0) return r > 0.0 ? 1.0 : -1.0;
     return r;
@@ -25,8 +25,8 @@ void apex(double x1, double y1, double d1, double x2, double y2, double d2, doub
     const double g = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));  // the base P1 P2
     const double s = (d1 + d2 + g) * 0.5;                                        // the semi-perimeter
     // Half-angle formula: cos²(θ/2) = s(s − opposite side) / (product of the sides at θ).
-    const double beta = std::acos(guard(std::sqrt(s * (s - d1) / (d2 * g)))) * degrees_per_half_radian;  // at P2
-    const double gamma = std::acos(guard(std::sqrt(s * (s - g) / (d1 * d2)))) * degrees_per_half_radian;  // at P
+    const double beta = std::acos(capped_cosine(std::sqrt(s * (s - d1) / (d2 * g)))) * degrees_per_half_radian;  // at P2
+    const double gamma = std::acos(capped_cosine(std::sqrt(s * (s - g) / (d1 * d2)))) * degrees_per_half_radian;  // at P
     const double alpha = (half_turn - beta) - gamma;                                                       // at P1
 
     double theta = 0.0;  // direction of the base, radians

@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "exact.hpp"
 #include "geometry/geometry.hpp"
-#include "geometry/src/quad.hpp"
+#include "rounding.hpp"
 
 namespace geometry {
+
+using detail::Exact;
 
 std::int16_t circr(double l1, double l2, double l3, double& r) {
     r = 0.0;
@@ -13,21 +16,43 @@ std::int16_t circr(double l1, double l2, double l3, double& r) {
     if (a < b) std::swap(a, b);
     if (b < c) std::swap(b, c);
     if (a < b) std::swap(a, b);
-    // With a >= b >= c, c > a - b is the whole triangle inequality, decided
-    // exactly: a - b is exact whenever it can be below c (b > a/2), whereas
-    // b + c may round down to a for a needle whose c is below a's last unit.
-    if (!(c > 0.0) || !(c > a - b)) return 0;
+    if (!(c > 0.0)) return 0;
 
-    // Kahan's form of Heron's area: with the sides sorted, each parenthesis
-    // is a sum of like signs or an exact difference of close values, so no
-    // cancellation loses digits. In 113 bits the products of the doubles
-    // neither overflow nor underflow, whatever their size, and only the
-    // last rounding to a double remains.
-    using detail::quad;
-    const quad A = a, B = b, C = c;
-    const quad area4 = detail::root((A + (B + C)) * (C - (A - B)) * (C + (A - B)) * (A + (B - C)));
-    const double radius = static_cast<double>(A * B * C / area4);
-    if (!std::isfinite(radius)) return 0;
+    // With a >= b >= c > 0, c > a - b is the whole triangle inequality.
+    Exact<1> ea, eb, ec;
+    assign(ea, a);
+    assign(eb, b);
+    assign(ec, c);
+    Exact<1> a_minus_b;
+    subtract(ea, eb, a_minus_b);
+    Exact<1> excess;  // c - (a - b): positive for a triangle
+    subtract(ec, a_minus_b, excess);
+    if (sign(excess) <= 0) return 0;
+
+    // R = abc / (4·area), with Heron's 16·area² as the product of
+    // (a + b + c), (c - (a - b)), (c + (a - b)) and (a + (b - c)); so
+    // R² = (abc)² / (16·area²), formed exactly and its root rounded once.
+    Exact<1> s1, s3, s4, t;
+    add(ea, eb, s1);
+    add(s1, ec, s1);
+    add(ec, a_minus_b, s3);
+    subtract(eb, ec, t);
+    add(ea, t, s4);
+    Exact<2> p12, p34;
+    multiply(s1, excess, p12);
+    multiply(s3, s4, p34);
+    Exact<4> area16;
+    multiply(p12, p34, area16);
+
+    Exact<2> ab;
+    multiply(ea, eb, ab);
+    Exact<3> abc;
+    multiply(ab, ec, abc);
+    Exact<6> abc2;
+    multiply(abc, abc, abc2);
+
+    const double radius = detail::round_square_root<4>(abc2, area16);
+    if (std::isinf(radius)) return 0;
     r = radius;
     return 1;
 }

@@ -14,10 +14,10 @@ namespace {
 
 constexpr const char* name = "circxy";
 
-const char* no_circle_message(geometry::Circle c) {
+const char* no_circle_message(geometry::CircleStatus c) {
     switch (c) {
-        case geometry::Circle::coincide: return "NO CIRCLE THROUGH THOSE POINTS - TWO OF THEM COINCIDE";
-        case geometry::Circle::collinear: return "NO CIRCLE THROUGH THOSE POINTS - THEY LIE ON ONE LINE";
+        case geometry::CircleStatus::coincide: return "NO CIRCLE THROUGH THOSE POINTS - TWO OF THEM COINCIDE";
+        case geometry::CircleStatus::collinear: return "NO CIRCLE THROUGH THOSE POINTS - THEY LIE ON ONE LINE";
         default: return "NO CIRCLE THROUGH THOSE POINTS - COORDINATES OUT OF RANGE";
     }
 }
@@ -41,11 +41,11 @@ int main() {
     console::vin("point 3 - y", &y3, "lf", 4.121, "");
 
     double cx = 0.0, cy = 0.0, r = 0.0;
-    const geometry::Circle found = geometry::circ3(x1, y1, x2, y2, x3, y3, cx, cy, r);
-    if (found != geometry::Circle::found) {
-        const int status = frontend::finish(name, frontend::exit_failure);  // the dialogue first
-        std::fprintf(stderr, "%s\n", no_circle_message(found));
-        return status;
+    const geometry::CircleStatus circle = geometry::circ3(x1, y1, x2, y2, x3, y3, cx, cy, r);
+    if (circle != geometry::CircleStatus::found) {
+        const int exit_status = frontend::finish(name, frontend::exit_failure);  // the dialogue first
+        std::fprintf(stderr, "%s\n", no_circle_message(circle));
+        return exit_status;
     }
     std::printf("\nradius of circle = %.4lf\n", r);
     std::printf("circle center coordinates (x,y) = (%.4lf, %.4lf)\n", cx, cy);
