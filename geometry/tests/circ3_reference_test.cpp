@@ -1,95 +1,233 @@
-// The circles circ3 finds, checked digit by digit against the exact circle
-// through the same stored points, computed independently in 113-bit
-// arithmetic: with P3 as the origin instead of P1, by the closed formula
-// instead of the construction, and the radius to P2 instead of to P1.
+// circ3 against the exact reference, over families of points aimed at the
+// hard places: exact zeros and ties, points a few units in the last place
+// apart, both sides of the coincide and collinear decisions, thin
+// triangles, and magnitudes from 1e-300 to 1e300, mixed in one set. Each set
+// is given in all six orders, which must give the same bits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <random>
 #include <string>
 
 #include "geometry/geometry.hpp"
-#include "geometry/tests/printed.hpp"
+#include "geometry/tests/circle_reference.hpp"
 
 namespace {
 
-using geometry::testing::quad;
-using geometry::testing::quad_sqrt;
-using geometry::testing::report;
-using geometry::testing::Tally;
+using geometry::CircleStatus;
 
-struct Exact {
-    quad cx, cy, r;
+struct Point {
+    double x, y;
 };
 
-// Differences of doubles of like size and products of two such are exact in
-// 113 bits; each further step rounds once, far below a double's last place.
-Exact exact_circle(double x1, double y1, double x2, double y2, double x3, double y3) {
-    const quad ax = quad(x1) - x3, ay = quad(y1) - y3;
-    const quad bx = quad(x2) - x3, by = quad(y2) - y3;
-    const quad d = 2 * (ax * by - ay * bx);
-    const quad a2 = ax * ax + ay * ay, b2 = bx * bx + by * by;
-    const quad ux = (by * a2 - ay * b2) / d;
-    const quad uy = (ax * b2 - bx * a2) / d;
-    const quad rx = ux - bx, ry = uy - by;
-    return {x3 + ux, y3 + uy, quad_sqrt(rx * rx + ry * ry)};
+// How a family's sets came out, for its report.
+struct Tally {
+    int sets = 0;
+    int found = 0;
+    int coincide = 0;
+    int collinear = 0;
+    int out_of_range = 0;
+};
+
+std::string describe(const std::array<Point, 3>& p) {
+    char text[200];
+    std::snprintf(text, sizeof text, "(%a, %a), (%a, %a), (%a, %a)", p[0].x, p[0].y, p[1].x, p[1].y, p[2].x,
+                  p[2].y);
+    return text;
 }
 
-void expect_exact(double x1, double y1, double x2, double y2, double x3, double y3, Tally& tally) {
-    char where[256];
-    std::snprintf(where, sizeof where, "(%.17g, %.17g), (%.17g, %.17g), (%.17g, %.17g)", x1, y1, x2, y2, x3, y3);
-    double cx, cy, r;
-    ASSERT_EQ(geometry::circ3(x1, y1, x2, y2, x3, y3, cx, cy, r), geometry::Circle::found) << where;
-    const Exact e = exact_circle(x1, y1, x2, y2, x3, y3);
-    geometry::testing::expect_printed(r, e.r, 4, std::string("radius of ") + where, tally);
-    geometry::testing::expect_printed(cx, e.cx, 4, std::string("centre x of ") + where, tally);
-    geometry::testing::expect_printed(cy, e.cy, 4, std::string("centre y of ") + where, tally);
+// The same double, to the sign of zero.
+void expect_same(double got, double want, const char* what, const std::string& where) {
+    EXPECT_TRUE(got == want && std::signbit(got) == std::signbit(want))
+        << what << " of " << where << ": got " << got << " (" << std::hexfloat << got << "), want " << want
+        << " (" << want << ")" << std::defaultfloat;
 }
 
-// Typed decimals: coordinates with three decimals up to ±10000.
-TEST(Circ3Reference, GeneralPoints) {
-    std::mt19937_64 random(1);
-    std::uniform_int_distribution<long> milli(-10000000, 10000000);
-    auto typed = [&] { return static_cast<double>(milli(random)) / 1000; };
+void check(std::array<Point, 3> p, Tally& tally) {
+    const auto e = geometry::testing::expected_circle(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y);
+    ++tally.sets;
+    switch (e.status) {
+        case CircleStatus::found: ++tally.found; break;
+        case CircleStatus::coincide: ++tally.coincide; break;
+        case CircleStatus::collinear: ++tally.collinear; break;
+        case CircleStatus::out_of_range: ++tally.out_of_range; break;
+    }
+    std::array<int, 3> order{0, 1, 2};
+    do {
+        const Point a = p[order[0]], b = p[order[1]], c = p[order[2]];
+        const std::string where = describe({a, b, c});
+        double cx = 7, cy = 7, r = 7;
+        const CircleStatus status = geometry::circ3(a.x, a.y, b.x, b.y, c.x, c.y, cx, cy, r);
+        EXPECT_EQ(static_cast<int>(status), static_cast<int>(e.status)) << where;
+        expect_same(cx, e.cx, "centre x", where);
+        expect_same(cy, e.cy, "centre y", where);
+        expect_same(r, e.r, "radius", where);
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
+void report(const char* family, const Tally& t) {
+    std::printf("%s: %d sets: %d circles, %d coincide, %d collinear, %d out of range\n", family, t.sets, t.found,
+                t.coincide, t.collinear, t.out_of_range);
+}
+
+class Circ3Reference : public ::testing::Test {
+protected:
+    std::mt19937_64 random{20261222};
+    double unit() { return std::uniform_real_distribution<double>(0.0, 1.0)(random); }
+    long whole(long lo, long hi) { return std::uniform_int_distribution<long>(lo, hi)(random); }
+    // x moved by k units in its last place.
+    static double ulps(double x, int k) {
+        for (; k > 0; --k) x = std::nextafter(x, INFINITY);
+        for (; k < 0; ++k) x = std::nextafter(x, -INFINITY);
+        return x;
+    }
+};
+
+// Coordinates as typed: three decimals up to ±10000.
+TEST_F(Circ3Reference, TypedDecimals) {
     Tally tally;
-    for (int i = 0; i < 3000; ++i) expect_exact(typed(), typed(), typed(), typed(), typed(), typed(), tally);
-    report("general", tally);
+    auto typed = [&] { return static_cast<double>(whole(-10000000, 10000000)) / 1000; };
+    for (int i = 0; i < 300; ++i) check({{{typed(), typed()}, {typed(), typed()}, {typed(), typed()}}}, tally);
+    report("typed decimals", tally);
+    EXPECT_EQ(tally.found, tally.sets);
 }
 
-// National-grid coordinates, a few metres apart: eastings near 500000,
-// northings near 5000000, to the millimetre.
-TEST(Circ3Reference, NationalGridPoints) {
+// National-grid points a few metres apart, to the millimetre.
+TEST_F(Circ3Reference, NationalGrid) {
     Tally tally;
-    // Printed 19.4515 when the construction multiplied whole coordinates.
-    expect_exact(500000.123, 5000000.456, 500010.5, 5000003.25, 500020.75, 5000000.125, tally);
-    std::mt19937_64 random(2);
-    std::uniform_int_distribution<long> milli(0, 30000);
-    auto east = [&] { return 500000 + static_cast<double>(milli(random)) / 1000; };
-    auto north = [&] { return 5000000 + static_cast<double>(milli(random)) / 1000; };
-    for (int i = 0; i < 3000; ++i) expect_exact(east(), north(), east(), north(), east(), north(), tally);
+    auto east = [&] { return 500000 + static_cast<double>(whole(0, 30000)) / 1000; };
+    auto north = [&] { return 5000000 + static_cast<double>(whole(0, 30000)) / 1000; };
+    check({{{500000.123, 5000000.456}, {500010.5, 5000003.25}, {500020.75, 5000000.125}}}, tally);
+    for (int i = 0; i < 200; ++i) check({{{east(), north()}, {east(), north()}, {east(), north()}}}, tally);
     report("national grid", tally);
 }
 
-// Thin triangles: the middle point lifted off the chord of the other two by
-// 1e-9 to 1e-3 of the chord's length, anywhere along it.
-TEST(Circ3Reference, ThinTriangles) {
-    std::mt19937_64 random(3);
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
+// Sets symmetric about a vertical or horizontal line: the centre lies on it
+// exactly, 0 included, and prints without a minus sign.
+TEST_F(Circ3Reference, SymmetricSetsHaveExactCentres) {
     Tally tally;
-    for (int i = 0; i < 3000; ++i) {
-        const double length = std::pow(10.0, -1 + 4 * unit(random));
-        const double angle = 6.283185307179586 * unit(random);
-        const double lift = length * std::pow(10.0, -9 + 6 * unit(random)) * (unit(random) < 0.5 ? -1 : 1);
-        const double along = 0.05 + 0.9 * unit(random);
-        const double x1 = 1000 * (unit(random) - 0.5), y1 = 1000 * (unit(random) - 0.5);
+    for (int i = 0; i < 200; ++i) {
+        const double axis = i % 2 == 0 ? 0.0 : static_cast<double>(whole(-64, 64)) / 8;
+        const double half = static_cast<double>(whole(1, 80000)) / 16;
+        const double y = static_cast<double>(whole(-10000, 10000)) / 100;
+        const double apex = static_cast<double>(whole(-10000, 10000)) / 10;
+        check({{{axis - half, y}, {axis + half, y}, {axis, apex}}}, tally);
+        check({{{y, axis - half}, {y, axis + half}, {apex, axis}}}, tally);
+    }
+    check({{{0, 2.4}, {1, 0.7}, {-1, 0.7}}}, tally);
+    report("symmetric", tally);
+}
+
+// Centres and radii that are exact ties between two doubles, which go to
+// the even one: a centre at 1 + 2^-53, between 1 and 1 + 2^-52; the radius
+// of a right triangle whose hypotenuse is an odd whole number of 54 bits.
+TEST_F(Circ3Reference, TiesGoToEven) {
+    Tally tally;
+    for (int i = 0; i < 50; ++i) {
+        const double x3 = static_cast<double>(whole(-1000, 1000)) / 7, y3 = static_cast<double>(whole(1, 1000));
+        check({{{0.5, 0}, {1.5 + 0x1p-52, 0}, {x3, y3}}}, tally);
+        check({{{0, 0.5}, {0, 1.5 + 0x1p-52}, {y3, x3}}}, tally);
+    }
+    // m² + n² with m = 94906266 and n = 8447 + 2k is odd and above 2^53,
+    // while both legs stay below it.
+    for (long k = 0; k < 50; ++k) {
+        const long m = 94906266, n = 8447 + 2 * k;
+        const double a = static_cast<double>(m * m - n * n), b = static_cast<double>(2 * m * n);
+        check({{{0, 0}, {2 * a, 0}, {0, 2 * b}}}, tally);
+    }
+    report("ties", tally);
+}
+
+// Points a few units in the last place apart in x, in y or both, around
+// magnitudes from subnormal to huge: both sides of the coincide decision.
+TEST_F(Circ3Reference, PointsUnitsInTheLastPlaceApart) {
+    Tally tally;
+    const double bases[] = {0.0, 0x1p-1074, 1e-310, 0x1p-1022, 1e-5, 0.1, 1.0, 3.0, 1024.0, 5000000.456, 1e16, 1e300};
+    for (double bx : bases) {
+        for (double by : {0.0, 1.0, 7.25e10}) {
+            for (int dx = -3; dx <= 3; ++dx) {
+                for (int dy = 0; dy <= 2; ++dy) {
+                    const Point a{bx, by}, b{ulps(bx, dx), ulps(by, dy)};
+                    check({{a, b, {bx + 1, by - 2}}}, tally);
+                }
+            }
+        }
+    }
+    report("units apart", tally);
+    EXPECT_GT(tally.coincide, 0);
+    EXPECT_GT(tally.found, 0);
+}
+
+// The third point near the line through the first two, moved off it by a
+// few units in its last place, along lines of every slope: both sides of
+// the collinear decision.
+TEST_F(Circ3Reference, NearlyCollinearPoints) {
+    Tally tally;
+    for (int i = 0; i < 150; ++i) {
+        const double scale = std::pow(10.0, static_cast<double>(whole(-3, 8)));
+        const Point a{scale * (unit() - 0.5), scale * (unit() - 0.5)};
+        const Point b{a.x + scale * (unit() - 0.5), a.y + scale * (unit() - 0.5)};
+        const double t = i % 3 == 0 ? 0.5 : i % 3 == 1 ? 2.0 : unit() * 3 - 1;
+        const Point on{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+        for (int k : {-6, -2, -1, 0, 1, 2, 6, 40}) {
+            check({{a, b, {on.x, ulps(on.y, k)}}}, tally);
+        }
+    }
+    // Lines through the origin and far out on them.
+    for (int k = -8; k <= 8; ++k) {
+        check({{{-1, 1}, {1, -1}, {0, 0x1p-52 + k * 0x1p-104}}}, tally);
+        check({{{1e15, 1e15}, {2e15, 2e15}, {ulps(-3e15, k), -3e15}}}, tally);
+    }
+    report("nearly collinear", tally);
+    EXPECT_GT(tally.collinear, 0);
+    EXPECT_GT(tally.found, 0);
+}
+
+// Thin triangles: the middle point lifted off the chord of the other two by
+// 1e-15 to 1e-3 of the chord's length.
+TEST_F(Circ3Reference, ThinTriangles) {
+    Tally tally;
+    for (int i = 0; i < 300; ++i) {
+        const double length = std::pow(10.0, -1 + 4 * unit());
+        const double angle = 6.283185307179586 * unit();
+        const double lift = length * std::pow(10.0, -15 + 12 * unit()) * (unit() < 0.5 ? -1 : 1);
+        const double along = 0.05 + 0.9 * unit();
+        const Point a{1000 * (unit() - 0.5), 1000 * (unit() - 0.5)};
         const double dx = length * std::cos(angle), dy = length * std::sin(angle);
-        const double x3 = x1 + dx, y3 = y1 + dy;
-        const double x2 = x1 + along * dx - lift * std::sin(angle);
-        const double y2 = y1 + along * dy + lift * std::cos(angle);
-        expect_exact(x1, y1, x2, y2, x3, y3, tally);
+        const Point b{a.x + along * dx - lift * std::sin(angle), a.y + along * dy + lift * std::cos(angle)};
+        check({{a, b, {a.x + dx, a.y + dy}}}, tally);
     }
     report("thin", tally);
+}
+
+// One triangle shape at magnitudes from 1e-300 to 1e300, and sets whose
+// coordinates mix magnitudes far apart: 1e21 with 1e-10, 1e300 with
+// 1e-300, subnormals with ones.
+TEST_F(Circ3Reference, MagnitudesNearAndFar) {
+    Tally tally;
+    for (int e = -300; e <= 300; e += 20) {
+        const double s = std::pow(10.0, e);
+        check({{{3.121 * s, 4.121 * s}, {1 * s, 5 * s}, {-1.121 * s, 4.121 * s}}}, tally);
+        check({{{0, 0}, {s, 1e-6 * s}, {2 * s, 0}}}, tally);
+    }
+    const double magnitudes[] = {1e-300, 1e-10, 1e-3, 1.0, 1e21, 1e150, 1e300, 0x1p-1074, 5e-320};
+    for (int i = 0; i < 300; ++i) {
+        auto coordinate = [&] {
+            const double m = magnitudes[whole(0, std::size(magnitudes) - 1)];
+            return m * (1 + unit()) * (unit() < 0.5 ? -1 : 1);
+        };
+        check({{{coordinate(), coordinate()}, {coordinate(), coordinate()}, {coordinate(), coordinate()}}}, tally);
+    }
+    check({{{0, 1e20}, {0, 0.1}, {30000, 0.7}}}, tally);
+    check({{{1e16, 0}, {0, 0}, {0, 1}}}, tally);
+    check({{{0, 0}, {1, 0}, {0.5, 0x1p-52}}}, tally);
+    check({{{-1e308, 0}, {1e308, 0}, {0, 1e293}}}, tally);
+    check({{{1.7e308, -1.7e308}, {-1.7e308, 1.7e308}, {1.7e308, 1.7e308}}}, tally);
+    report("magnitudes", tally);
+    EXPECT_GT(tally.out_of_range, 0);
 }
 
 }  // namespace

@@ -1,81 +1,99 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <string>
 
 #include "geometry/geometry.hpp"
+#include "geometry/tests/circle_reference.hpp"
 
 namespace {
 
-using geometry::Circle;
+using geometry::CircleStatus;
 
 struct Point {
     double x, y;
 };
 
 struct Fit {
-    Circle found;
+    CircleStatus status;
     double cx, cy, r;
 };
 
 Fit fit(Point a, Point b, Point c) {
     Fit f{};
-    f.found = geometry::circ3(a.x, a.y, b.x, b.y, c.x, c.y, f.cx, f.cy, f.r);
+    f.status = geometry::circ3(a.x, a.y, b.x, b.y, c.x, c.y, f.cx, f.cy, f.r);
     return f;
 }
 
-struct Case {
+std::string printed(double v) {
+    char text[400];
+    std::snprintf(text, sizeof text, "%.4f", v);
+    return text;
+}
+
+struct Known {
     const char* name;
     Point a, b, c;
-    double cx, cy, r;
+    double cx, cy, r;  // the exact circle, rounded to doubles
 };
 
-// Circles whose exact centre and radius are known; the results are those
-// values rounded to doubles, to within a few units in the last place.
+// Circles whose exact centre and radius are known: the results are those
+// values rounded to the nearest double, exactly.
 TEST(Circ3, KnownCircles) {
-    const Case cases[] = {
+    const Known cases[] = {
         {"3-4-5", {0, 0}, {4, 0}, {0, 3}, 2, 1.5, 2.5},
-        {"general", {1, 1}, {5, 2}, {3, 7}, 53.0 / 22, 85.0 / 22, std::sqrt(4930.0) / 22},
-        {"the defaults", {3.121, 4.121}, {1, 5}, {-1.121, 4.121}, 1, 2.0015460750853242, 2.9984539249146758},
         {"right angle", {0, 0}, {2, 0}, {0, 2}, 1, 1, std::sqrt(2.0)},
+        {"general", {1, 1}, {5, 2}, {3, 7}, 53.0 / 22, 85.0 / 22, 3.1915435784621744},
+        {"the defaults", {3.121, 4.121}, {1, 5}, {-1.121, 4.121}, 1, 2.001546075085323, 2.998453924914677},
         {"large", {10000, 10000}, {13000, 14000}, {10000, 18000}, 26500.0 / 3, 14000, 12500.0 / 3},
-        {"thin", {0, 0}, {1, 1e-6}, {2, 0}, 1, -499999.9999995, 500000.0000005},
         {"huge", {1e200, 0}, {0, 1e200}, {-1e200, 0}, 0, 0, 1e200},
         {"tiny", {1e-200, 0}, {0, 1e-200}, {-1e-200, 0}, 0, 0, 1e-200},
+        {"symmetric about x = 0", {0, 2.4}, {1, 0.7}, {-1, 0.7}, 0, 1.2558823529411764, 1.1441176470588235},
     };
-    for (const Case& c : cases) {
+    for (const Known& c : cases) {
         const Fit f = fit(c.a, c.b, c.c);
-        ASSERT_EQ(f.found, Circle::found) << c.name;
-        EXPECT_DOUBLE_EQ(f.cx, c.cx) << c.name;
-        EXPECT_DOUBLE_EQ(f.cy, c.cy) << c.name;
-        EXPECT_DOUBLE_EQ(f.r, c.r) << c.name;
+        ASSERT_EQ(f.status, CircleStatus::found) << c.name;
+        EXPECT_EQ(f.cx, c.cx) << c.name;
+        EXPECT_EQ(f.cy, c.cy) << c.name;
+        EXPECT_EQ(f.r, c.r) << c.name;
+        EXPECT_FALSE(std::signbit(f.cx) || std::signbit(f.cy)) << c.name << ": an exact zero is +0";
     }
 }
 
-// Whatever order the points come in, the same circle, to the last bit.
-TEST(Circ3, OrderOfPointsDoesNotMatter) {
-    for (const auto& triangle : {std::array<Point, 3>{{{3.121, 4.121}, {1, 5}, {-1.121, 4.121}}},
-                                 std::array<Point, 3>{{{500000.123, 5000000.456}, {500010.5, 5000003.25},
-                                                       {500020.75, 5000000.125}}},
-                                 std::array<Point, 3>{{{0, 0}, {1, 1e-6}, {2, 0}}}}) {
-        std::array<int, 3> order{0, 1, 2};
-        const Fit first = fit(triangle[0], triangle[1], triangle[2]);
-        do {
-            const Fit f = fit(triangle[order[0]], triangle[order[1]], triangle[order[2]]);
-            EXPECT_EQ(f.found, Circle::found);
-            EXPECT_EQ(f.cx, first.cx);
-            EXPECT_EQ(f.cy, first.cy);
-            EXPECT_EQ(f.r, first.r);
-        } while (std::next_permutation(order.begin(), order.end()));
+struct Printed {
+    const char* name;
+    Point a, b, c;
+    const char *r, *cx, *cy;
+};
+
+// Points for which a construction in rounded arithmetic printed wrong digits
+// or claimed no circle: the exact circle, to four decimals.
+TEST(Circ3, HardPointsPrintExactDigits) {
+    const Printed cases[] = {
+        {"symmetric about x = 0", {0, 2.4}, {1, 0.7}, {-1, 0.7}, "1.1441", "0.0000", "1.2559"},
+        {"a large coordinate beside small ones", {1e16, 0}, {0, 0}, {0, 1}, "5000000000000000.0000",
+         "5000000000000000.0000", "0.5000"},
+        {"a height of one unit in the last place of 1", {0, 0}, {1, 0}, {0.5, 2.2204460492503136e-16},
+         "562949953421311.8750", "0.5000", "-562949953421311.8750"},
+        {"differences that do not fit a double", {0, 1e20}, {0, 0.1}, {30000, 0.7}, "50000000009999998976.0000",
+         "-999999999984999.8750", "50000000000000000000.0000"},
+        {"thin", {0, 0}, {1, 1e-6}, {2, 0}, "500000.0000", "1.0000", "-500000.0000"},
+    };
+    for (const Printed& c : cases) {
+        const Fit f = fit(c.a, c.b, c.c);
+        ASSERT_EQ(f.status, CircleStatus::found) << c.name;
+        EXPECT_EQ(printed(f.r), c.r) << c.name;
+        EXPECT_EQ(printed(f.cx), c.cx) << c.name;
+        EXPECT_EQ(printed(f.cy), c.cy) << c.name;
     }
 }
 
 struct NoCircle {
     const char* name;
     Point a, b, c;
-    Circle why;
+    CircleStatus why;
 };
 
 // No made-up circles: every output is 0 and the reason is told.
@@ -84,46 +102,96 @@ TEST(Circ3, PointsThatDetermineNoCircle) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double tiny = std::numeric_limits<double>::denorm_min();
     const NoCircle cases[] = {
-        {"points 1 and 2", {1, 2}, {1, 2}, {3, 4}, Circle::coincide},
-        {"points 2 and 3", {1, 2}, {3, 4}, {3, 4}, Circle::coincide},
-        {"points 1 and 3", {1, 2}, {3, 4}, {1, 2}, Circle::coincide},
-        {"all three", {5, 5}, {5, 5}, {5, 5}, Circle::coincide},
-        {"all zero", {0, 0}, {0, 0}, {0, 0}, Circle::coincide},
-        {"one unit in the last place apart", {1, 1}, {std::nextafter(1.0, 2.0), 1}, {0, 3}, Circle::coincide},
-        {"grid points a rounding apart", {500000.123, 5000000.456}, {500000.123, std::nextafter(5000000.456, 6e6)},
-         {500010, 5000000}, Circle::coincide},
-        {"horizontal", {5, 1}, {7, 1}, {9, 1}, Circle::collinear},
-        {"diagonal", {0, 0}, {1, 1}, {3, 3}, Circle::collinear},
-        {"decimals on the diagonal", {0.1, 0.1}, {0.2, 0.2}, {0.3, 0.3}, Circle::collinear},
-        {"decimals on y = 4x - 0.1", {0.1, 0.3}, {0.2, 0.7}, {0.4, 1.5}, Circle::collinear},
-        {"vertical", {2, -1}, {2, 7}, {2, 3}, Circle::collinear},
+        {"points 1 and 2", {1, 2}, {1, 2}, {3, 4}, CircleStatus::coincide},
+        {"points 2 and 3", {1, 2}, {3, 4}, {3, 4}, CircleStatus::coincide},
+        {"points 1 and 3", {1, 2}, {3, 4}, {1, 2}, CircleStatus::coincide},
+        {"all three", {5, 5}, {5, 5}, {5, 5}, CircleStatus::coincide},
+        {"all zero", {0, 0}, {0, 0}, {0, 0}, CircleStatus::coincide},
+        {"one unit in the last place apart", {1, 1}, {std::nextafter(1.0, 2.0), 1}, {0, 3}, CircleStatus::coincide},
+        {"grid points a rounding apart", {500000.123, 5000000.456},
+         {500000.123, std::nextafter(5000000.456, 6e6)}, {500010, 5000000}, CircleStatus::coincide},
+        {"the smallest subnormal from zero", {0, 0}, {tiny, 0}, {0, 1}, CircleStatus::coincide},
+        {"horizontal", {5, 1}, {7, 1}, {9, 1}, CircleStatus::collinear},
+        {"diagonal", {0, 0}, {1, 1}, {3, 3}, CircleStatus::collinear},
+        {"decimals on the diagonal", {0.1, 0.1}, {0.2, 0.2}, {0.3, 0.3}, CircleStatus::collinear},
+        {"decimals on y = 4x - 0.1", {0.1, 0.3}, {0.2, 0.7}, {0.4, 1.5}, CircleStatus::collinear},
+        {"vertical", {2, -1}, {2, 7}, {2, 3}, CircleStatus::collinear},
         {"far out on one line", {500000.1, 5000000.3}, {500000.2, 5000000.7}, {500000.4, 5000001.5},
-         Circle::collinear},
-        {"middle point repeated far away", {1e15, 1e15}, {2e15, 2e15}, {-3e15, -3e15}, Circle::collinear},
-        {"infinite", {inf, 0}, {0, 1}, {1, 0}, Circle::out_of_range},
-        {"minus infinite", {0, 0}, {0, -inf}, {1, 0}, Circle::out_of_range},
-        {"not a number", {0, 0}, {0, 1}, {1, nan}, Circle::out_of_range},
-        {"circle beyond the doubles", {-1e308, 0}, {1e308, 0}, {0, 1e293}, Circle::out_of_range},
-        {"smallest distinct points", {0, 0}, {tiny, 0}, {0, tiny}, Circle::found},
+         CircleStatus::collinear},
+        {"middle point repeated far away", {1e15, 1e15}, {2e15, 2e15}, {-3e15, -3e15}, CircleStatus::collinear},
+        {"infinite", {inf, 0}, {0, 1}, {1, 0}, CircleStatus::out_of_range},
+        {"minus infinite", {0, 0}, {0, -inf}, {1, 0}, CircleStatus::out_of_range},
+        {"not a number", {0, 0}, {0, 1}, {1, nan}, CircleStatus::out_of_range},
+        {"circle beyond the doubles", {-1e308, 0}, {1e308, 0}, {0, 1e293}, CircleStatus::out_of_range},
     };
     for (const NoCircle& c : cases) {
         double cx = 7, cy = 7, r = 7;
         EXPECT_EQ(geometry::circ3(c.a.x, c.a.y, c.b.x, c.b.y, c.c.x, c.c.y, cx, cy, r), c.why) << c.name;
-        if (c.why == Circle::found) continue;
         EXPECT_EQ(cx, 0.0) << c.name;
         EXPECT_EQ(cy, 0.0) << c.name;
         EXPECT_EQ(r, 0.0) << c.name;
     }
 }
 
-// A thin triangle whose height is a few units of rounding keeps its circle;
-// at one unit it is taken as a line.
-TEST(Circ3, CollinearBoundIsTheRoundingOfTheCoordinates) {
-    // u = 2^-53 · 2 for these points; the bound on twice the area is about
-    // u times the sides' components, 4u + 2h, here.
-    const double u = std::ldexp(2.0, -53);
-    EXPECT_EQ(fit({0, 0}, {1, 8 * u}, {2, 0}).found, Circle::found);
-    EXPECT_EQ(fit({0, 0}, {1, 1.5 * u}, {2, 0}).found, Circle::collinear);
+// Distinct points at the smallest distances the doubles have keep their
+// circle: two units in the last place apart, two subnormals apart, a
+// height that no rounding of the coordinates can take away.
+TEST(Circ3, SmallestDistinctPointsKeepTheirCircle) {
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    const Point cases[][3] = {
+        {{1, 1}, {1 + 0x1p-51, 1}, {0, 3}},
+        {{0, 0}, {4 * tiny, 0}, {0, 4 * tiny}},
+        {{3, 1.5}, {2.999999999999999, 1.4999999999999987}, {3.0000000000000018, 1.4999999999999993}},
+    };
+    for (const auto& p : cases) EXPECT_EQ(fit(p[0], p[1], p[2]).status, CircleStatus::found) << p[1].x;
+}
+
+struct Boundary {
+    const char* name;
+    Point a, b, c;
+    CircleStatus inside;   // as given
+    Point c_outside;       // the last point moved just past the boundary
+};
+
+// Each decision at its boundary: the first set lies just inside it, the
+// second, one step of the doubles further, just outside. A margin twice as
+// wide, or one that leaves out the interval of any one coordinate, moves the
+// boundary past one of the pair.
+//   - Coincide: |x1 - x2| <= h(x1) + h(x2), h half a unit in the last place.
+//     1 - 2^-53 and 1 have h = 2^-54 and 2^-53: 2^-53 apart they meet, and
+//     the next double above 1 is beyond reach.
+//   - Collinear: moving the six coordinates within their intervals changes
+//     twice the area by the side components times the moves, plus products
+//     of two moves. For (1.25, 1.5), (1.75, 1.25) and a third point near
+//     (1.5, 1.375), the middle of the first two, every coordinate's interval
+//     is needed to reach the line from 3 units of 1.5's last place away,
+//     and 4 units are beyond reach. (-1, 1), (1, -1), (0, t): twice the area
+//     is 2t, the moves reach 2^-51 + 2^-104 and a little more, so t = 2^-52
+//     is on the line and the next double above it is not.
+TEST(Circ3, DecisionsAtTheirBoundaries) {
+    const Boundary cases[] = {
+        {"coincide in x", {1 - 0x1p-53, 1}, {0, 3}, {1, 1}, CircleStatus::coincide, {1 + 0x1p-52, 1}},
+        {"coincide in y", {1, 1 - 0x1p-53}, {3, 0}, {1, 1}, CircleStatus::coincide, {1, 1 + 0x1p-52}},
+        {"coincide at zero", {0, 0}, {0, 1}, {0x1p-1074, 0}, CircleStatus::coincide, {0x1p-1073, 0}},
+        {"collinear, every interval counts", {1.25, 1.5}, {1.75, 1.25}, {1.5 - 3 * 0x1p-52, 1.375},
+         CircleStatus::collinear, {1.5 - 4 * 0x1p-52, 1.375}},
+        {"collinear, on the other side", {1.25, 1.5}, {1.75, 1.25}, {1.5 + 3 * 0x1p-52, 1.375},
+         CircleStatus::collinear, {1.5 + 4 * 0x1p-52, 1.375}},
+        {"collinear through the origin", {-1, 1}, {1, -1}, {0, 0x1p-52}, CircleStatus::collinear,
+         {0, 0x1p-52 + 0x1p-104}},
+        {"collinear far out", {1e15, 1e15}, {2e15, 2e15}, {-3e15, -3e15 + 2}, CircleStatus::collinear,
+         {-3e15, -3e15 + 2.5}},
+    };
+    for (const Boundary& c : cases) {
+        EXPECT_EQ(fit(c.a, c.b, c.c).status, c.inside) << c.name << ", inside";
+        EXPECT_EQ(fit(c.a, c.b, c.c_outside).status, CircleStatus::found) << c.name << ", outside";
+        // The reference agrees on both sides.
+        using geometry::testing::expected_circle;
+        EXPECT_EQ(expected_circle(c.a.x, c.a.y, c.b.x, c.b.y, c.c.x, c.c.y).status, c.inside) << c.name;
+        EXPECT_EQ(expected_circle(c.a.x, c.a.y, c.b.x, c.b.y, c.c_outside.x, c.c_outside.y).status,
+                  CircleStatus::found)
+            << c.name;
+    }
 }
 
 }  // namespace
