@@ -1,11 +1,19 @@
-// Arbitrary doubles for the geometry: nothing may crash or be undefined, and
-// circ3 and circr report no circle rather than a circle that is not finite.
+// Arbitrary doubles for the geometry: nothing may crash or be undefined;
+// circ3 and circr report no circle rather than a circle that is not finite,
+// and give the same bits, or the same refusal, in every order of their
+// points or sides.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 #include "geometry/geometry.hpp"
+
+namespace {
+
+bool same(double a, double b) { return a == b && std::signbit(a) == std::signbit(b); }
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     double v[8] = {};
@@ -20,17 +28,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     double cx = 1, cy = 1, r = 1;
-    if (geometry::circ3(v[0], v[1], v[2], v[3], v[4], v[5], cx, cy, r) == geometry::Circle::found) {
+    const geometry::CircleStatus status = geometry::circ3(v[0], v[1], v[2], v[3], v[4], v[5], cx, cy, r);
+    if (status == geometry::CircleStatus::found) {
         if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(r) || !(r > 0)) __builtin_trap();
     } else if (cx != 0 || cy != 0 || r != 0) {
         __builtin_trap();
     }
+    double cx2 = 1, cy2 = 1, r2 = 1;  // points 3, 1, 2
+    if (geometry::circ3(v[4], v[5], v[0], v[1], v[2], v[3], cx2, cy2, r2) != status || !same(cx, cx2) ||
+        !same(cy, cy2) || !same(r, r2)) {
+        __builtin_trap();
+    }
 
     r = 1;
-    if (geometry::circr(v[5], v[6], v[7], r) == 1) {
+    const int found = geometry::circr(v[5], v[6], v[7], r);
+    if (found == 1) {
         if (!std::isfinite(r) || !(r > 0)) __builtin_trap();
     } else if (r != 0) {
         __builtin_trap();
     }
+    r2 = 1;
+    if (geometry::circr(v[7], v[5], v[6], r2) != found || !same(r, r2)) __builtin_trap();
     return 0;
 }

@@ -4,7 +4,10 @@
 // Asks for the lengths 1-2, 1-3 and 2-3 (Enter keeps the default in
 // brackets), asks again for all three while they form no triangle, and
 // prints the radius and the diameter of the circle through the corners.
-// Exit status 0; 1, and one line on standard error, when the output is lost.
+// Both are printed as numbers, so lengths whose circle is wider than the
+// largest double, about 1.8e308 (1.7e308 three times), are refused like
+// lengths that form no triangle. Exit status 0; 1, and one line on standard
+// error, when the output is lost.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -56,12 +59,11 @@ int main() {
     for (;;) {
         ask_lengths();
         largest_first();
-        // Infinities and NaN fail this test too; a circle too large for the
-        // doubles is refused like a triangle that does not exist.
-        if (length13 + length23 > length12 && geometry::circr(length12, length13, length23, radius) == 1 &&
-            std::isfinite(2.0 * radius)) {
-            break;
-        }
+        // circr decides the triangle exactly, so a needle whose short side
+        // lies below the long sides' last unit is a triangle; lengths that are
+        // not finite are refused. So is a triangle whose diameter lies beyond
+        // the doubles: the result must print as a number.
+        if (geometry::circr(length12, length13, length23, radius) == 1 && std::isfinite(2.0 * radius)) break;
         std::puts("NO SOLUTION FOR THOSE DIMENSIONS - CHECK YOUR MEASUREMENTS");
     }
     std::printf("RADIUS = %lf\n", radius);

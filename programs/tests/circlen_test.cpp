@@ -54,6 +54,9 @@ TEST(Circlen, Dialogues) {
         {"flat, long", "10000\n5000.000001\n15000\n",
          title + cycle + result("306186166.068899", "612372332.137797")},
         {"flat arc", "100\n100\n199.9999\n", title + cycle + result("50000.006249", "100000.012498")},
+        {"a needle below the long sides' last unit", "1\n1\n1e-17\n", title + cycle + result("0.500000", "1.000000")},
+        {"an exact tie between two doubles goes to the even one", "2673431957242535\n3208118348691042\n2673431957242535\n",
+         title + cycle + result("1670894973276584.500000", "3341789946553169.000000")},
         // The exact radius of the stored sides is 2.5000000000000000943e200.
         {"huge lengths", "3e200\n4e200\n5e200\n",
          title + cycle +
