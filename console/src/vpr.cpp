@@ -3,9 +3,10 @@
 #include <limits>
 
 #include "console/src/c_locale.hpp"
-#include "console/src/digits.hpp"
+#include "console/src/engineering.hpp"
 #include "console/src/fixed.hpp"
 #include "console/src/format.hpp"
+#include "console/src/separators.hpp"
 #include "console/src/value.hpp"
 #include "console/stream.hpp"
 
