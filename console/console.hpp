@@ -75,6 +75,8 @@ std::int16_t ndec(const void* value, const char* descriptor);
 //     shows "0 E0", infinities and NaN as printf writes them;
 //   - codes 4 to 9 get ',' between groups of three digits left of the
 //     decimal point ("1,234,567.891"); characters, texts and codes 2, 3 none;
+//   - the character 0 shows as nothing, as an empty text does ("[%c]" shows
+//     "[]"), never as a NUL byte;
 //   - when the descriptor holds a line end and the text does not, a line end
 //     follows.
 // A descriptor with '%' (and, for codes 0 to 7, '%' followed by a descriptor

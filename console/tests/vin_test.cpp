@@ -150,6 +150,10 @@ TEST(Vin, CharacterVariable) {
     const auto a = ask<char>("\n", "c", 65.0, 'q', "key");
     EXPECT_EQ(a.prompt, "key [A] ? ");
     EXPECT_EQ(a.value, 'A');
+    // The default character 0 shows as nothing between the brackets.
+    const auto nul = ask<char>("\n", "c", 0.0, 'q', "ch");
+    EXPECT_EQ(nul.prompt, "ch [] ? ");
+    EXPECT_EQ(nul.value, '\0');
 }
 
 // A text variable shows its own text, changes only for a non-empty line, and
