@@ -4,18 +4,30 @@
 // Asks for the lengths 1-2, 1-3 and 2-3 (Enter keeps the default in
 // brackets), asks again for all three while they form no triangle, and
 // prints the radius and the diameter of the circle through the corners.
-// Exit status 0; 1, and one line on standard error, when the output is lost.
+// Exit status 0; 1, and one line on standard error, when the output is lost;
+// 2 for a command line other than --help or --version.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "console/console.hpp"
 #include "geometry/geometry.hpp"
+#include "programs/frontend/command_line.hpp"
 #include "programs/frontend/finish.hpp"
 
 namespace {
 
 constexpr const char* name = "circlen";
+
+constexpr frontend::Usage usage = {
+    name,
+    "Asks for the three distances between three points (length 1-2, 1-3 and\n"
+    "2-3) and prints the radius and the diameter of the circle through them, to\n"
+    "six decimals. Lengths that form no triangle are refused, and all three are\n"
+    "asked for again.\n",
+    "the circle was printed",
+    "the output was lost",
+};
 
 // The three lengths, asked anew in every cycle.
 double length12 = 0.0;
@@ -44,7 +56,10 @@ void largest_first() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    int status = frontend::exit_success;
+    if (frontend::answer_command_line(argc, argv, usage, status)) return frontend::finish(name, status);
+
     console::scrinit();
     std::puts("CIRCLE THROUGH THREE POINTS\n");
     std::puts("Number the three points 1-3 (in any order).");
