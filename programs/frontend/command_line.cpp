@@ -22,21 +22,27 @@ constexpr const char* keys =
 void write_usage(const Usage& usage) {
     std::printf("Usage: %s [--help | --version]\n\n", usage.name);
     std::fputs(usage.purpose, stdout);
-    std::fputs("\nOptions:\n"
-               "  -h, --help  show this help and exit\n"
-               "  --version   show the version and exit\n\n",
-               stdout);
+    std::fputs(
+        "\nOptions:\n"
+        "  -h, --help  show this help and exit\n"
+        "  --version   show the version and exit\n\n",
+        stdout);
     std::fputs(keys, stdout);
-    std::printf("\nExit status:\n"
-                "  0      %s\n"
-                "  1      %s\n"
-                "  2      an unexpected argument\n"
-                "  128+n  ended by signal n (130 for Ctrl-C)\n",
-                usage.success, usage.failure);
+    std::printf(
+        "\nExit status:\n"
+        "  0      %s\n"
+        "  1      %s\n"
+        "  2      an unexpected argument\n"
+        "  128+n  ended by signal n (130 for Ctrl-C)\n",
+        usage.success, usage.failure);
 }
 
-bool is_help(const char* argument) { return std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0; }
-bool is_version(const char* argument) { return std::strcmp(argument, "--version") == 0; }
+bool is_help(const char* argument) {
+    return std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0;
+}
+bool is_version(const char* argument) {
+    return std::strcmp(argument, "--version") == 0;
+}
 
 }  // namespace
 
@@ -52,7 +58,8 @@ bool answer_command_line(int argc, const char* const* argv, const Usage& usage, 
         // The first argument that does not fit: the second one when the
         // first is an option, which stands alone.
         const char* unexpected = is_help(argv[1]) || is_version(argv[1]) ? argv[2] : argv[1];
-        std::fprintf(stderr, "%s: unexpected argument '%s'\nTry '%s --help'.\n", usage.name, unexpected, usage.name);
+        std::fprintf(stderr, "%s: unexpected argument '%s'\nTry '%s --help'.\n", usage.name, unexpected,
+                     usage.name);
         status = exit_misuse;
     }
     return true;

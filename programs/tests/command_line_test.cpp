@@ -59,10 +59,11 @@ TEST(CommandLine, AnswersWithoutTheDialogue) {
                 case Answer::usage:
                     EXPECT_EQ(o.out.rfind("Usage: " + p.name + " [--help | --version]\n\n", 0), 0u) << o.out;
                     EXPECT_NE(o.out.find(p.purpose), std::string::npos) << o.out;
-                    EXPECT_NE(o.out.find("Enter keeps the default shown in brackets"), std::string::npos) << o.out;
+                    EXPECT_NE(o.out.find("Enter keeps the default shown in brackets"), std::string::npos)
+                        << o.out;
                     EXPECT_NE(o.out.find("Ctrl-D at a prompt ends the input"), std::string::npos) << o.out;
-                    for (const char* status : {"\n  0      ", "\n  1      ", "\n  2      an unexpected argument\n",
-                                               "\n  128+n  "}) {
+                    for (const char* status : {"\n  0      ", "\n  1      ",
+                                               "\n  2      an unexpected argument\n", "\n  128+n  "}) {
                         EXPECT_NE(o.out.find(status), std::string::npos) << shown << ": " << status;
                     }
                     EXPECT_EQ(o.err, "") << shown;
@@ -102,7 +103,8 @@ TEST(CommandLine, UsageToAFullDeviceIsAWriteError) {
         for (const char* argument : {"--help", "--version"}) {
             const auto o = run(p.path, "", Output::full_device, {argument});
             EXPECT_EQ(o.status, 1) << p.name << " " << argument;
-            EXPECT_EQ(o.err, p.name + ": write error: No space left on device\n") << p.name << " " << argument;
+            EXPECT_EQ(o.err, p.name + ": write error: No space left on device\n")
+                << p.name << " " << argument;
         }
     }
 }
