@@ -20,7 +20,7 @@ constexpr const char* keys =
     "same unit and type no unit; the results are in that unit.\n";
 
 void write_usage(const Usage& usage) {
-    std::printf("Usage: %s [--help | --version]\n\n", usage.name);
+    std::printf("Usage: %s [-h | --help | --version]\n\n", usage.name);
     std::fputs(usage.purpose, stdout);
     std::fputs(
         "\nOptions:\n"

@@ -44,7 +44,7 @@ on_terminal
 for option in --help -h; do
     on_terminal "$option"
     [[ $written == *"$escape"* ]] && fail "$option wrote an escape sequence"
-    [ "${written%%$'\n'*}" = "Usage: $name [--help | --version]" ] || fail "$option: '${written%%$'\n'*}'"
+    [ "${written%%$'\n'*}" = "Usage: $name [-h | --help | --version]" ] || fail "$option: '${written%%$'\n'*}'"
     [ "$status" -eq 0 ] || fail "$option ended with status $status"
 done
 

@@ -57,7 +57,7 @@ TEST(CommandLine, AnswersWithoutTheDialogue) {
             EXPECT_EQ(o.out.find("CIRCLE THROUGH THREE POINTS"), std::string::npos) << shown;
             switch (c.answer) {
                 case Answer::usage:
-                    EXPECT_EQ(o.out.rfind("Usage: " + p.name + " [--help | --version]\n\n", 0), 0u) << o.out;
+                    EXPECT_EQ(o.out.rfind("Usage: " + p.name + " [-h | --help | --version]\n\n", 0), 0u) << o.out;
                     EXPECT_NE(o.out.find(p.purpose), std::string::npos) << o.out;
                     EXPECT_NE(o.out.find("Enter keeps the default shown in brackets"), std::string::npos)
                         << o.out;
