@@ -75,6 +75,8 @@ std::int16_t ndec(const void* value, const char* descriptor);
 //     shows "0 E0", infinities and NaN as printf writes them;
 //   - codes 4 to 9 get ',' between groups of three digits left of the
 //     decimal point ("1,234,567.891"); characters, texts and codes 2, 3 none;
+//   - the character 0 shows as nothing, as an empty text does ("[%c]" shows
+//     "[]"), never as a NUL byte;
 //   - when the descriptor holds a line end and the text does not, a line end
 //     follows.
 // A descriptor with '%' (and, for codes 0 to 7, '%' followed by a descriptor
@@ -103,12 +105,12 @@ void vpr(const char* label, const void* value, const char* descriptor);
 //     characters at a character boundary, only when the line is not empty.
 // A line is read whole, however long, so nothing of it is left for the next
 // prompt; a carriage return before its end belongs to the line end, a last
-// line without a line end is still a line, and a NUL byte ends its text. Only
-// its first 1023 characters are looked at: a number that runs past them does
-// not convert. At the end of input, or on a read error, the variable takes
-// the default (a text stays as it is) without waiting. For a descriptor that
-// cf cannot classify, writes the lines "cf ERROR" and "VIN ERROR" after
-// "label [", reads nothing and leaves the variable alone.
+// line without a line end is still a line, and a NUL byte ends its text. A
+// number must end within the line's first 1023 characters: one that runs
+// past them does not convert. At the end of input, or on a read error, the
+// variable takes the default (a text stays as it is) without waiting. For a
+// descriptor that cf cannot classify, writes the lines "cf ERROR" and
+// "VIN ERROR" after "label [", reads nothing and leaves the variable alone.
 void vin(const char* label, void* variable, const char* descriptor, double fallback, const char* unit);
 
 }  // namespace console

@@ -113,7 +113,7 @@ void conversion_text(const Conversion& conv, int code, char (&out)[conversion_si
         put_field(conv.precision);
     }
     if (code >= 2 && code <= 5) out[n++] = 'h';
-    out[n++] = conv.letter;
+    out[n++] = code == 0 ? 's' : conv.letter;
     out[n] = '\0';
 }
 

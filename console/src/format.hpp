@@ -39,7 +39,10 @@ bool parse_format(const char* format, std::size_t size, int code, Conversion& co
 // same flags, width, precision and character, with the length modifier that
 // matches the argument passed for `code` (an int narrowed to 16 bits for
 // codes 2 to 5, an int or unsigned of 32 bits for 6 and 7, a double for 8
-// and 9, an int for 0, a text for 1).
+// and 9, a text for 1). A character, code 0, is passed as a text of one
+// character and converted with 's' in place of 'c', so that the character
+// 0 shows as nothing, as it does at the end of a text, instead of as a NUL
+// byte; every other character shows as 'c' would show it.
 inline constexpr std::size_t conversion_size = 16;
 void conversion_text(const Conversion& conv, int code, char (&out)[conversion_size]);
 

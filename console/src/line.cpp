@@ -13,11 +13,7 @@ namespace {
 bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 void keep(Line& line, char c) {
-    if (line.size < line_keep) {
-        line.text[line.size++] = c;
-    } else {
-        line.cut = true;
-    }
+    if (line.size < line_keep) line.text[line.size++] = c;
 }
 
 template <class T>
@@ -25,10 +21,11 @@ void store(void* variable, T value) {
     std::memcpy(variable, &value, sizeof value);
 }
 
-// Whether a conversion that stopped at end used the line's characters only
-// as far as they are whole.
-bool whole(const Line& line, const char* start, const char* end) {
-    return end != start && !(line.cut && end == line.text + line.size);
+// Whether a conversion from start read a number, and the number ends within
+// the line's first number_reach characters: one that ends later may run on
+// into what was dropped of a long line.
+bool ends_within_reach(const Line& line, const char* start, const char* end) {
+    return end != start && end <= line.text + number_reach;
 }
 
 template <class T>
@@ -36,7 +33,7 @@ bool convert_signed(const Line& line, void* variable) {
     errno = 0;
     char* end = nullptr;
     const long long v = std::strtoll(line.text, &end, 10);
-    if (!whole(line, line.text, end) || errno == ERANGE) return false;
+    if (!ends_within_reach(line, line.text, end) || errno == ERANGE) return false;
     if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) return false;
     store(variable, static_cast<T>(v));
     return true;
@@ -50,7 +47,7 @@ bool convert_unsigned(const Line& line, void* variable) {
     errno = 0;
     char* end = nullptr;
     const unsigned long long v = std::strtoull(p, &end, 10);
-    if (!whole(line, p, end) || errno == ERANGE) return false;
+    if (!ends_within_reach(line, p, end) || errno == ERANGE) return false;
     // strtoull takes "-5" as its negation modulo 2^64; only "-0" fits.
     if (negative && v != 0) return false;
     if (v > std::numeric_limits<T>::max()) return false;
@@ -67,7 +64,7 @@ bool convert_real(const Line& line, void* variable) {
     } else {
         v = std::strtod(line.text, &end);
     }
-    if (!whole(line, line.text, end)) return false;
+    if (!ends_within_reach(line, line.text, end)) return false;
     store(variable, v);
     return true;
 }
@@ -76,7 +73,6 @@ bool convert_real(const Line& line, void* variable) {
 
 bool read_line(std::FILE* in, Line& line) {
     line.size = 0;
-    line.cut = false;
     line.text[0] = '\0';
     // Once the input has ended or failed it stays ended, whatever the
     // stream would do on another read (a terminal offers more after Ctrl-D).
@@ -95,11 +91,7 @@ bool read_line(std::FILE* in, Line& line) {
         if (!pending_return) keep(line, static_cast<char>(c));
     }
     line.text[line.size] = '\0';
-    const std::size_t text_size = std::strlen(line.text);
-    if (text_size < line.size) {
-        line.size = text_size;  // a NUL byte ended the text before the cut
-        line.cut = false;
-    }
+    line.size = std::strlen(line.text);  // a NUL byte ends the text
     return any;
 }
 

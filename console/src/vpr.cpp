@@ -3,9 +3,10 @@
 #include <limits>
 
 #include "console/src/c_locale.hpp"
-#include "console/src/digits.hpp"
+#include "console/src/engineering.hpp"
 #include "console/src/fixed.hpp"
 #include "console/src/format.hpp"
+#include "console/src/separators.hpp"
 #include "console/src/value.hpp"
 #include "console/stream.hpp"
 
@@ -35,7 +36,11 @@ bool is_real(int code) { return code == 8 || code == 9; }
 std::size_t render(char* out, std::size_t room, const char* conversion, int code, const void* value) {
     int n = 0;
     switch (code) {
-        case 0: n = std::snprintf(out, room, conversion, static_cast<int>(fetch<char>(value))); break;
+        case 0: {
+            const char character[2] = {fetch<char>(value), '\0'};  // empty for the character 0
+            n = std::snprintf(out, room, conversion, character);
+            break;
+        }
         case 1: {
             char text[text_max + 1];
             const std::size_t k = strnlen(static_cast<const char*>(value), text_max);

@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -54,9 +56,51 @@ TEST(Lines, EachLineIsOneAnswer) {
     for (const Case& c : cases) EXPECT_EQ(three_answers(c.input), c.stored) << c.name;
 }
 
-// A carriage return just before the line end is not counted against the
-// kept part: 1023 characters and "\r\n" are a whole line, 1024 are not.
-TEST(Lines, CarriageReturnAtTheKeptLimit) {
+// A number converts when it ends within the line's first 1023 characters,
+// whatever follows it; one that runs past them does not, even where the
+// characters up to the limit would read as a shorter number on their own.
+TEST(Lines, NumberAtTheLimitOfTheLine) {
+    const auto blanks = [](std::size_t n) { return std::string(n, ' '); };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {"ends at the limit, a blank follows", blanks(1021) + "12 \n5\n6\n", {12, 5, 6}},
+        {"ends at the limit, letters follow", blanks(1021) + "12abc\n5\n6\n", {12, 5, 6}},
+        {"ends at the limit with the line", blanks(1021) + "12\n5\n6\n", {12, 5, 6}},
+        {"ends one past the limit", blanks(1022) + "12 \n5\n6\n", {7, 5, 6}},
+        {"exponent up to the limit", blanks(1020) + "1e5 \n5\n6\n", {1e5, 5, 6}},
+        {"exponent past the limit", blanks(1021) + "1e5 \n5\n6\n", {7, 5, 6}},  // not 1
+        {"signed exponent past the limit", blanks(1020) + "1e+5\n5\n6\n", {7, 5, 6}},
+        {"hexadecimal up to the limit", blanks(1018) + "0x1p3 \n5\n6\n", {8, 5, 6}},
+        {"hexadecimal past the limit", blanks(1019) + "0x1p3\n5\n6\n", {7, 5, 6}},  // not 1
+        {"inf up to the limit", blanks(1020) + "inf \n5\n6\n", {inf, 5, 6}},
+        {"infinity past the limit", blanks(1020) + "infinity\n5\n6\n", {7, 5, 6}},  // not inf
+    };
+    for (const Case& c : cases) EXPECT_EQ(three_answers(c.input), c.stored) << c.name;
+
+    // The integer conversions keep the same limit.
+    for (const char* descriptor : {"ld", "lu"}) {
+        for (const std::size_t n : {1021u, 1022u}) {
+            std::uint32_t stored = 0;
+            dialogue(blanks(n) + "12 \n", [&](std::FILE* in, std::FILE* out) {
+                console::vin("n", &stored, descriptor, 5.0, "", in, out);
+            });
+            EXPECT_EQ(stored, n == 1021 ? 12u : 5u) << descriptor << " after " << n << " blanks";
+        }
+    }
+}
+
+// A carriage return just before the line end belongs to the line end, not
+// to the line: a character prompt takes its default for "\r\n", a text
+// prompt takes the text without it, and a number still ends where it did.
+TEST(Lines, CarriageReturnBelongsToTheLineEnd) {
+    char c = 'q';
+    char text[40] = "abc";
+    dialogue("\r\nxyz\r\n", [&](std::FILE* in, std::FILE* out) {
+        console::vin("c", &c, "c", 65.0, "", in, out);
+        console::vin("s", text, "s", 0.0, "", in, out);
+    });
+    EXPECT_EQ(c, 'A');
+    EXPECT_STREQ(text, "xyz");
     EXPECT_EQ(three_answers(std::string(1022, ' ') + "5\r\n6\n"), (std::vector<double>{5, 6, 7}));
     EXPECT_EQ(three_answers(std::string(1022, ' ') + "59\r\n6\n"), (std::vector<double>{7, 6, 7}));
 }

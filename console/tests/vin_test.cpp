@@ -89,30 +89,38 @@ TEST(Vin, IntegerDefaultTruncatedAndClamped) {
     EXPECT_EQ(ask<char>("\n", "c", 300.0).value, std::numeric_limits<char>::max());
 }
 
-// A typed integer that does not fit its variable does not convert.
+// A typed integer that does not fit its variable does not convert. Each row
+// names the variable's type itself, and the variable starts from a value no
+// row expects, so a descriptor misclassified or refused cannot pass.
 TEST(Vin, IntegerOutOfRangeTakesDefault) {
+    enum class Type { i16, u16, i32, u32 };
     struct Case {
+        Type type;
         const char* descriptor;
         const char* line;
         long long stored;
     };
+    using enum Type;
     const Case cases[] = {
-        {"d", "32767\n", 32767},      {"d", "-32768\n", -32768},  {"d", "32768\n", 5},
-        {"d", "70000\n", 5},          {"d", "-40000\n", 5},       {"hd", "-32769\n", 5},
-        {"u", "65535\n", 65535},      {"u", "65536\n", 5},        {"u", "-1\n", 5},
-        {"hu", "-0\n", 0},            {"u", "  +12x\n", 12},
-        {"ld", "2147483647\n", 2147483647}, {"ld", "2147483648\n", 5},
-        {"ld", "-2147483648\n", -2147483648LL}, {"ld", "99999999999999999999\n", 5},
-        {"lu", "4294967295\n", 4294967295LL}, {"lu", "4294967296\n", 5}, {"lu", "-4294967295\n", 5},
-        {"d", "3.7\n", 3},            {"d", "0x10\n", 0},         {"d", "abc\n", 5},
+        {i16, "d", "32767\n", 32767},    {i16, "d", "-32768\n", -32768},  {i16, "d", "32768\n", 5},
+        {i16, "d", "70000\n", 5},        {i16, "d", "-40000\n", 5},       {i16, "hd", "-32769\n", 5},
+        {u16, "u", "65535\n", 65535},    {u16, "u", "65536\n", 5},        {u16, "u", "-1\n", 5},
+        {u16, "hu", "-0\n", 0},          {u16, "u", "  +12x\n", 12},
+        {i32, "ld", "2147483647\n", 2147483647}, {i32, "ld", "2147483648\n", 5},
+        {i32, "ld", "-2147483648\n", -2147483648LL}, {i32, "ld", "99999999999999999999\n", 5},
+        {u32, "lu", "4294967295\n", 4294967295LL}, {u32, "lu", "4294967296\n", 5},
+        {u32, "lu", "-4294967295\n", 5},
+        {i16, "d", "3.7\n", 3},          {i16, "d", "0x10\n", 0},         {i16, "d", "abc\n", 5},
     };
+    constexpr int untouched = 77;
     for (const Case& c : cases) {
         long long stored = 0;
-        const int code = console::cf(c.descriptor, stdout);
-        if (code == 2 || code == 4) stored = ask<std::int16_t>(c.line, c.descriptor, 5.0).value;
-        if (code == 3 || code == 5) stored = ask<std::uint16_t>(c.line, c.descriptor, 5.0).value;
-        if (code == 6) stored = ask<std::int32_t>(c.line, c.descriptor, 5.0).value;
-        if (code == 7) stored = ask<std::uint32_t>(c.line, c.descriptor, 5.0).value;
+        switch (c.type) {
+            case i16: stored = ask<std::int16_t>(c.line, c.descriptor, 5.0, untouched).value; break;
+            case u16: stored = ask<std::uint16_t>(c.line, c.descriptor, 5.0, untouched).value; break;
+            case i32: stored = ask<std::int32_t>(c.line, c.descriptor, 5.0, untouched).value; break;
+            case u32: stored = ask<std::uint32_t>(c.line, c.descriptor, 5.0, untouched).value; break;
+        }
         EXPECT_EQ(stored, c.stored) << c.descriptor << " " << c.line;
     }
 }
@@ -150,6 +158,10 @@ TEST(Vin, CharacterVariable) {
     const auto a = ask<char>("\n", "c", 65.0, 'q', "key");
     EXPECT_EQ(a.prompt, "key [A] ? ");
     EXPECT_EQ(a.value, 'A');
+    // The default character 0 shows as nothing between the brackets.
+    const auto nul = ask<char>("\n", "c", 0.0, 'q', "ch");
+    EXPECT_EQ(nul.prompt, "ch [] ? ");
+    EXPECT_EQ(nul.value, '\0');
 }
 
 // A text variable shows its own text, changes only for a non-empty line, and

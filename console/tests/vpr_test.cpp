@@ -89,6 +89,27 @@ TEST(Vpr, NoSeparatorsForShortCodesCharactersAndTexts) {
     EXPECT_EQ(written([&](std::FILE* f) { console::vpr("name", text, "s", f); }), "name = 12345678");
 }
 
+// The character 0 shows as nothing, as an empty text does, in every form of
+// descriptor: no NUL byte reaches the output, and a width still pads.
+TEST(Vpr, CharacterZeroShowsAsNothing) {
+    struct Case {
+        char value;
+        const char* descriptor;
+        const char* text;
+    };
+    const Case cases[] = {
+        {'\0', "c", "ch = "},       {'\0', "%c", "ch = "},     {'\0', "[%c]", "ch = []"},
+        {'\0', "%3c|", "ch =    |"}, {'\0', "%-3c|", "ch =    |"},
+        {'A', "c", "ch = A"},        {'A', "[%c]", "ch = [A]"}, {'A', "%3c|", "ch =   A|"},
+        {'\xe9', "c", "ch = \xe9"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(shown(c.value, c.descriptor, "ch"), c.text) << c.descriptor << " " << int{c.value};
+    }
+    char empty[40] = "";
+    EXPECT_EQ(written([&](std::FILE* f) { console::vpr("ch", empty, "[%s]", f); }), "ch = []");
+}
+
 // Each code reads the width its type has; 16-bit codes are not confused with
 // 32-bit ones even when the bytes after the value are not zero.
 TEST(Vpr, ReadsTheWidthOfEachCode) {

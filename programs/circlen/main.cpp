@@ -7,18 +7,30 @@
 // Both are printed as numbers, so lengths whose circle is wider than the
 // largest double, about 1.8e308 (1.7e308 three times), are refused like
 // lengths that form no triangle. Exit status 0; 1, and one line on standard
-// error, when the output is lost.
+// error, when the output is lost; 2 for a command line other than --help or
+// --version.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "console/console.hpp"
 #include "geometry/geometry.hpp"
+#include "programs/frontend/command_line.hpp"
 #include "programs/frontend/finish.hpp"
 
 namespace {
 
 constexpr const char* name = "circlen";
+
+constexpr frontend::Usage usage = {
+    name,
+    "Asks for the three distances between three points (length 1-2, 1-3 and\n"
+    "2-3) and prints the radius and the diameter of the circle through them, to\n"
+    "six decimals. Lengths that form no triangle are refused, and all three are\n"
+    "asked for again.\n",
+    "the circle was printed",
+    "the output was lost",
+};
 
 // The three lengths, asked anew in every cycle.
 double length12 = 0.0;
@@ -47,7 +59,10 @@ void largest_first() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    int status = frontend::exit_success;
+    if (frontend::answer_command_line(argc, argv, usage, status)) return frontend::finish(name, status);
+
     console::scrinit();
     std::puts("CIRCLE THROUGH THREE POINTS\n");
     std::puts("Number the three points 1-3 (in any order).");

@@ -6,6 +6,7 @@ namespace frontend {
 // Exit statuses. Signals end a program as signals do (130 for Ctrl-C).
 inline constexpr int exit_success = 0;
 inline constexpr int exit_failure = 1;  // no circle, or the output was lost
+inline constexpr int exit_misuse = 2;   // a command line the program does not take
 
 // Ends the run of the program called name with status: flushes standard
 // output and gives status when everything written to it arrived. When

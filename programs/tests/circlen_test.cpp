@@ -1,5 +1,5 @@
-// circlen run as a user runs it, with typed lines on a pipe: what it writes
-// and its exit status.
+// circlen run as a user runs it with its answers in a file
+// ("circlen < answers"): what it writes and its exit status.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +14,8 @@ const std::string title =
     "CIRCLE THROUGH THREE POINTS\n\n"
     "Number the three points 1-3 (in any order).\n"
     "Enter lengths between points as specified below:\n\n";
-// One prompt cycle as a pipe shows it: the typed lines are not echoed.
+// One prompt cycle as it is written when the input is not a terminal:
+// nothing echoes the typed lines.
 const std::string cycle = "length 1-2 [2] ? length 1-3 [1.1] ? length 2-3 [1.1] ? ";
 const std::string refused = "NO SOLUTION FOR THOSE DIMENSIONS - CHECK YOUR MEASUREMENTS\n";
 

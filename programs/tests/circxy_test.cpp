@@ -1,5 +1,6 @@
-// circxy run as a user runs it, with typed lines on a pipe: what it writes
-// to standard output and to standard error, and its exit status.
+// circxy run as a user runs it with its answers in a file
+// ("circxy < answers"): what it writes to standard output and to standard
+// error, and its exit status.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,8 +11,9 @@ namespace {
 
 using frontend::testing::run;
 
-// What stands before the first prompt, and the six prompts as a pipe shows
-// them: the typed lines are not echoed, so they follow one another.
+// What stands before the first prompt, and the six prompts as they are
+// written when the input is not a terminal: nothing echoes the typed lines,
+// so the prompts follow one another.
 const std::string title =
     "CIRCLE THROUGH THREE POINTS\n\n"
     "Number the three points 1-3 (in any order).\n"

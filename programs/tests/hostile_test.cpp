@@ -1,6 +1,6 @@
-// Whatever a person or a pipe hands the programs, each run completes its
-// dialogue, ends with a status it documents, and writes nothing on standard
-// error but its own messages.
+// Whatever lines the programs are handed (here from a file), each run
+// completes its dialogue, ends with a status it documents, and writes
+// nothing on standard error but its own messages.
 #include <gtest/gtest.h>
 
 #include <string>

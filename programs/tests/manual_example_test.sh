@@ -1,36 +1,93 @@
 #!/usr/bin/env bash
-# Checks the examples of a manual page against the program itself: the first
-# example session (the lines between the first .EX and .EE, as a terminal
-# shows them) is typed into the program through a pipe, and what it writes
-# must be the session without the typed answers. A second example, when it
-# pipes typed lines into the program, must print the results the page names.
+# Checks the examples of a manual page against the program itself:
+#   - the first example session (the lines between the first .EX and .EE, as
+#     a terminal shows them) is typed into the program through a pipe, and
+#     what it writes must be the session without the typed answers;
+#   - the script example (the block that begins with "printf") is run, and
+#     its output must end with the lines of the block after it, exactly; a
+#     line there that begins with "..." stands for the end of an output line;
+#   - the refused argument of DIAGNOSTICS (the block that begins with
+#     "PROGRAM: unexpected argument") must be what the program writes to
+#     standard error for that argument, with exit status 2;
+#   - the version in the page's title line must be the program's.
 #
 #   manual_example_test.sh PROGRAM PAGE
 set -u
 program=$1
 page=$2
+name=$(basename "$program")
 
-# The page's text without roff's escapes for '-', quotes and the backslash.
-unescape() { sed -e 's/\\-/-/g' -e "s/\\\\(aq/'/g" -e 's/\\(rs/\\/g' -e 's/\\~/ /g'; }
+# The page's text without roff's escapes for '-', quotes, the backslash,
+# the unbreakable space and the zero-width character.
+unescape() { sed -e 's/\\-/-/g' -e "s/\\\\(aq/'/g" -e 's/\\(rs/\\/g' -e 's/\\~/ /g' -e 's/\\&//g'; }
 block() { awk -v want="$1" '/^\.EX/ { n++; inside = (n == want); next } /^\.EE/ { inside = 0 } inside' "$page" | unescape; }
+blocks=$(grep -c '^\.EX' "$page")
+
+failures=0
+fail() {
+    echo "FAIL: $page: $*"
+    failures=$((failures + 1))
+}
+
+# The first block that begins with the text, by number; 0 when none does.
+block_beginning() {
+    local i
+    for ((i = 1; i <= blocks; i++)); do
+        [[ $(block "$i") == "$1"* ]] && { echo "$i"; return; }
+    done
+    echo 0
+}
 
 session=$(block 1)
 typed=$(printf '%s\n' "$session" | sed -n 's/^.*\] ? //p')
 expected=$(printf '%s\n' "$session" | awk '{ if (sub(/\] \? .*$/, "] ? ")) printf "%s", $0; else print }')
 actual=$(printf '%s\n' "$typed" | "$program")
 if [ "$actual" != "$expected" ]; then
-    echo "FAIL: the example session of $page"
+    fail "the example session"
     diff <(printf '%s\n' "$expected") <(printf '%s\n' "$actual")
-    exit 1
 fi
 
-# "printf '...' | program" followed, in the page, by the results it prints.
-command=$(block 2)
-if [[ $command == printf* ]]; then
-    input=$(eval "${command%%|*}")
-    output=$(printf '%s\n' "$input" | "$program")
-    for claim in $(unescape <"$page" | grep -oE '^\.B(R)? "?(RADIUS|DIAMETER) = [0-9.]+' | sed -E 's/^\.BR? "?//; s/ = /=/'); do
-        printf '%s\n' "$output" | sed 's/ = /=/g' | grep -qF -- "$claim" || { echo "FAIL: the page says $claim"; exit 1; }
-    done
+script=$(block_beginning printf)
+if [ "$script" -eq 0 ]; then
+    fail "no script example"
+else
+    command=$(block "$script")
+    claimed=$(block $((script + 1)))
+    output=$(eval "${command%%|*}" | "$program")
+    mapfile -t claims <<<"$claimed"
+    mapfile -t lines <<<"$output"
+    if [ -z "$claimed" ] || [ "${#claims[@]}" -gt "${#lines[@]}" ]; then
+        fail "the script example claims no ending, or more lines than it prints"
+    else
+        offset=$((${#lines[@]} - ${#claims[@]}))
+        for i in "${!claims[@]}"; do
+            claim=${claims[i]}
+            line=${lines[offset + i]}
+            if [[ $claim == ...* ]]; then
+                [[ $line == *"${claim#...}" ]] || fail "the page says '$claim', the program '$line'"
+            else
+                [ "$line" = "$claim" ] || fail "the page says '$claim', the program '$line'"
+            fi
+        done
+    fi
 fi
-echo "ok: the examples of $page"
+
+refusal=$(block_beginning "$name: unexpected argument")
+if [ "$refusal" -eq 0 ]; then
+    fail "no refused argument in DIAGNOSTICS"
+else
+    expected=$(block "$refusal")
+    argument=$(printf '%s\n' "$expected" | sed -n "1s/^.*argument '\\(.*\\)'\$/\\1/p")
+    actual=$("$program" "$argument" 2>&1 </dev/null >/dev/null)
+    status=$?
+    [ "$actual" = "$expected" ] || fail "the page says '$expected', the program '$actual'"
+    [ "$status" -eq 2 ] || fail "'$name $argument' ends with status $status"
+fi
+
+title_version=$(sed -n 's/^\.TH .* "circ \([^"]*\)".*/\1/p' "$page")
+program_version=$("$program" --version </dev/null)
+[ "$program_version" = "$name $title_version" ] ||
+    fail "the title line names version '$title_version', the program says '$program_version'"
+
+[ "$failures" -eq 0 ] && echo "ok: the examples of $page"
+[ "$failures" -eq 0 ]

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace frontend::testing {
 
@@ -17,6 +18,7 @@ struct Outcome {
     std::string out;
     std::string err;
     int status;  // the exit status, or 128 + the signal that ended it
+    long input_read = -1;  // how far the program read into its input file
 };
 
 // Where the program's standard output goes.
@@ -36,8 +38,10 @@ inline std::string slurp(std::FILE* f) {
 }
 
 // Runs program with input on standard input (a file, as a redirection gives
-// it), standard error captured, and an empty environment.
-inline Outcome run(const char* program, const std::string& input, Output output = Output::captured) {
+// it), standard error captured, and an empty environment; arguments follow
+// the program's name on its command line.
+inline Outcome run(const char* program, const std::string& input, Output output = Output::captured,
+                   const std::vector<const char*>& arguments = {}) {
     std::FILE* in = std::tmpfile();
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
@@ -65,17 +69,20 @@ inline Outcome run(const char* program, const std::string& input, Output output 
     ignore.sa_handler = output == Output::closed_pipe_sigpipe_ignored ? SIG_IGN : SIG_DFL;
     sigaction(SIGPIPE, &ignore, &old_pipe);
 
-    char* argv[] = {const_cast<char*>(program), nullptr};
+    std::vector<char*> argv{const_cast<char*>(program)};
+    for (const char* argument : arguments) argv.push_back(const_cast<char*>(argument));
+    argv.push_back(nullptr);
     static char* no_environment[] = {nullptr};
     pid_t pid = 0;
     Outcome o{"", "", -1};
-    if (posix_spawn(&pid, program, &actions, nullptr, argv, no_environment) == 0) {
+    if (posix_spawn(&pid, program, &actions, nullptr, argv.data(), no_environment) == 0) {
         int wstatus = 0;
         waitpid(pid, &wstatus, 0);
         o.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
     }
     sigaction(SIGPIPE, &old_pipe, nullptr);
     posix_spawn_file_actions_destroy(&actions);
+    o.input_read = static_cast<long>(lseek(fileno(in), 0, SEEK_CUR));  // the offset is shared with the child
     if (output == Output::full_device) close(out_fd);
     if (pipe_fds[1] >= 0) close(pipe_fds[1]);
     o.out = slurp(out);

@@ -1,21 +1,11 @@
-// The two ways vpr reshapes a number's text: thousands separators and the
-// engineering form of an exponent.
+// The engineering form of a real: a mantissa of 1 to below 1000 and an
+// exponent that is a multiple of 3, in place of printf's exponent notation.
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
 
 namespace console::detail {
-
-// Inserts ',' between groups of three digits counted leftwards from the
-// reference point of text[0, region): its last '.', else the place just
-// after its last digit. A group is separated only where a digit stands just
-// before the place, so a sign or a blank never gets one ("-123.5" stays,
-// "   1234567" becomes "   1,234,567"); a region without digits and without
-// '.' stays as it is. The text after region moves along; size grows by the
-// commas inserted, at most one for every three characters before the
-// reference point, and the caller provides the room.
-void insert_separators(char* text, std::size_t& size, std::size_t region);
 
 // The longest text engineering() writes: a sign, four digits, a point, ten
 // decimals, " E" and a five-character exponent.

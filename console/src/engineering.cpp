@@ -1,4 +1,4 @@
-#include "console/src/digits.hpp"
+#include "console/src/engineering.hpp"
 
 #include <cmath>
 #include <cstdlib>
@@ -20,25 +20,6 @@ int group_exponent(int e) { return e >= 0 ? e / 3 * 3 : -((-e + 2) / 3 * 3); }
 constexpr int exact_precision = 780;
 
 }  // namespace
-
-void insert_separators(char* text, std::size_t& size, std::size_t region) {
-    std::size_t ref = region;
-    while (ref > 0 && text[ref - 1] != '.') --ref;
-    if (ref > 0) {
-        --ref;  // the last '.'
-    } else {
-        ref = region;
-        while (ref > 0 && !is_digit(text[ref - 1])) --ref;
-        if (ref == 0) return;  // no digit: nothing to group
-    }
-    for (std::size_t place = ref; place > 3;) {
-        place -= 3;
-        if (!is_digit(text[place - 1])) continue;
-        std::memmove(text + place + 1, text + place, size - place);
-        text[place] = ',';
-        ++size;
-    }
-}
 
 std::size_t engineering(double v, bool single, char letter, char* out, std::size_t& mantissa_end,
                         std::FILE* stream) {

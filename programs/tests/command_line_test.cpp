@@ -1,0 +1,112 @@
+// The programs' command line: --help and --version answer and end, anything
+// else is refused with status 2, and none of them starts the dialogue or
+// reads standard input.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "programs/tests/run.hpp"
+
+namespace {
+
+using frontend::testing::Output;
+using frontend::testing::run;
+
+struct Program {
+    const char* path;
+    std::string name;
+    const char* purpose;  // a phrase of its own usage
+};
+
+const Program programs_under_test[] = {
+    {CIRCXY, "circxy", "the x and the y coordinate of three points"},
+    {CIRCLEN, "circlen", "the three distances between three points"},
+};
+
+// Answers that would change the result, were they read.
+const char* const answers = "0\n0\n4\n0\n0\n3\n";
+
+enum class Answer { usage, version, refused };
+
+struct Case {
+    std::vector<const char*> arguments;
+    Answer answer;
+    const char* unexpected;  // the argument a refusal names
+};
+
+TEST(CommandLine, AnswersWithoutTheDialogue) {
+    const Case cases[] = {
+        {{"--help"}, Answer::usage, nullptr},
+        {{"-h"}, Answer::usage, nullptr},
+        {{"--version"}, Answer::version, nullptr},
+        {{"foo"}, Answer::refused, "foo"},
+        {{""}, Answer::refused, ""},
+        {{"--vers"}, Answer::refused, "--vers"},
+        {{"-"}, Answer::refused, "-"},
+        {{"--help", "--version"}, Answer::refused, "--version"},
+        {{"--version", "foo"}, Answer::refused, "foo"},
+        {{"foo", "--help"}, Answer::refused, "foo"},
+    };
+    for (const Program& p : programs_under_test) {
+        for (const Case& c : cases) {
+            std::string shown = p.name;
+            for (const char* argument : c.arguments) shown += std::string(" '") + argument + "'";
+            const auto o = run(p.path, answers, Output::captured, c.arguments);
+            EXPECT_EQ(o.input_read, 0) << shown << ": standard input was read";
+            EXPECT_EQ(o.out.find("CIRCLE THROUGH THREE POINTS"), std::string::npos) << shown;
+            switch (c.answer) {
+                case Answer::usage:
+                    EXPECT_EQ(o.out.rfind("Usage: " + p.name + " [-h | --help | --version]\n\n", 0), 0u) << o.out;
+                    EXPECT_NE(o.out.find(p.purpose), std::string::npos) << o.out;
+                    EXPECT_NE(o.out.find("Enter keeps the default shown in brackets"), std::string::npos)
+                        << o.out;
+                    EXPECT_NE(o.out.find("Ctrl-D at a prompt ends the input"), std::string::npos) << o.out;
+                    for (const char* status : {"\n  0      ", "\n  1      ",
+                                               "\n  2      an unexpected argument\n", "\n  128+n  "}) {
+                        EXPECT_NE(o.out.find(status), std::string::npos) << shown << ": " << status;
+                    }
+                    EXPECT_EQ(o.err, "") << shown;
+                    EXPECT_EQ(o.status, 0) << shown;
+                    break;
+                case Answer::version:
+                    EXPECT_EQ(o.out, p.name + " " + VERSION + "\n") << shown;
+                    EXPECT_EQ(o.err, "") << shown;
+                    EXPECT_EQ(o.status, 0) << shown;
+                    break;
+                case Answer::refused:
+                    EXPECT_EQ(o.out, "") << shown;
+                    EXPECT_EQ(o.err, p.name + ": unexpected argument '" + c.unexpected + "'\nTry '" + p.name +
+                                         " --help'.\n")
+                        << shown;
+                    EXPECT_EQ(o.status, 2) << shown;
+                    break;
+            }
+        }
+    }
+}
+
+// Without an argument the dialogue runs and reads the answers.
+TEST(CommandLine, NoArgumentRunsTheDialogue) {
+    for (const Program& p : programs_under_test) {
+        const auto o = run(p.path, answers);
+        EXPECT_EQ(o.out.rfind("CIRCLE THROUGH THREE POINTS\n", 0), 0u) << p.name;
+        EXPECT_GT(o.input_read, 0) << p.name;
+        EXPECT_EQ(o.status, 0) << p.name;
+    }
+}
+
+// The usage is output like any other: when it cannot be written, the
+// program says so and does not end in success.
+TEST(CommandLine, UsageToAFullDeviceIsAWriteError) {
+    for (const Program& p : programs_under_test) {
+        for (const char* argument : {"--help", "--version"}) {
+            const auto o = run(p.path, "", Output::full_device, {argument});
+            EXPECT_EQ(o.status, 1) << p.name << " " << argument;
+            EXPECT_EQ(o.err, p.name + ": write error: No space left on device\n")
+                << p.name << " " << argument;
+        }
+    }
+}
+
+}  // namespace
