@@ -2,11 +2,20 @@ include(GoogleTest)
 
 # circ_add_gtest(<name> <source>... [LIBS <target>...]): a GoogleTest
 # executable, linked to the shared main, whose tests ctest runs one by one.
+# Besides the public headers of its libraries it reaches the headers of its
+# own folder (console/tests/streams.hpp) and, as the tests of a library in
+# <library>/tests, that library's private src/ (console/src/line.hpp), by
+# their path from the root.
 function(circ_add_gtest name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LIBS")
     add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE ${arg_LIBS} GTest::gtest_main circ::warnings)
-    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    circ_private_folder(${name} ${folder})
+    get_filename_component(library ${folder} DIRECTORY)
+    if(folder MATCHES "/tests$" AND IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${library}/src)
+        circ_private_folder(${name} ${library}/src)
+    endif()
     target_compile_features(${name} PRIVATE cxx_std_20)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()

@@ -39,12 +39,15 @@ namespace console {
 // Prepares the screen once at start: asks for 80 x 25 text, sets bright
 // yellow text (PC colour 14) on green (PC colour 2) and clears the screen,
 // cursor at the top left. Writes nothing at all when standard output is not
-// a terminal, when TERM is unset, empty or "dumb", or when NO_COLOR is set to
-// a non-empty value, so that piped dialogues hold only their own texts.
-// Once it has coloured the screen, the terminal's own attributes are
-// restored, without clearing, whenever the program ends: at exit, and at
-// SIGINT, SIGTERM, SIGHUP and SIGQUIT, after which the program ends by that
-// signal as it would have without the handler (Ctrl-C gives status 130).
+// a terminal (on Windows, a console), when TERM is unset, empty or "dumb"
+// (POSIX), or when NO_COLOR is set to a non-empty value, so that piped
+// dialogues hold only their own texts. Once it has coloured the screen, the
+// terminal's own attributes (on Windows also the console's mode and size)
+// are restored, without clearing, whenever the program ends: at exit, and at
+// SIGINT, SIGTERM, SIGHUP and SIGQUIT (on Windows Ctrl-C, Ctrl-Break and the
+// closing of the window), after which the program ends as it would have
+// without the handler (Ctrl-C gives status 130). A signal the program was
+// started with ignored stays ignored. See platform/platform.hpp.
 void scrinit();
 
 // Classifies a descriptor into a type code 0 to 9 (table above). The letters

@@ -8,11 +8,9 @@
 
 namespace console {
 
-// Whether scrinit should colour the screen: only on a terminal whose TERM is
-// set and not "dumb", and when NO_COLOR is unset or empty.
-bool colour_wanted(bool is_terminal, const char* term, const char* no_color);
-
-// Writes the screen set-up sequences to out when colour is true, else nothing.
+// Writes the sequences that colour and clear the screen to out, and flushes
+// it, when colour is true; else nothing. The size of the screen, and what is
+// handed back at the end, are the platform's (scrinit in console.hpp).
 void scrinit(std::FILE* out, bool colour);
 
 std::int8_t cf(const char* descriptor, std::FILE* out);

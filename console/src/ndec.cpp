@@ -2,11 +2,11 @@
 #include <cstdlib>
 #include <limits>
 
-#include "console/src/c_locale.hpp"
 #include "console/src/fixed.hpp"
 #include "console/src/format.hpp"
 #include "console/src/value.hpp"
 #include "console/stream.hpp"
+#include "platform/platform.hpp"
 
 namespace console {
 
@@ -25,7 +25,7 @@ constexpr std::size_t probe_size = 1 + (std::numeric_limits<double>::max_exponen
 }  // namespace
 
 std::int16_t ndec(const void* value, const char* descriptor, std::FILE* out) {
-    const detail::CLocale c_locale;
+    const platform::CLocale c_locale;
     const char* d = descriptor == nullptr ? "" : descriptor;
     const bool single = cf(d, out) == 8;
     const double v = detail::fetch_real(value, single ? 8 : 9);

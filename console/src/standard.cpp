@@ -1,21 +1,17 @@
 // The routines of console.hpp: their stream forms over standard input and
 // standard output.
-#include <cstdlib>
-
-#include <unistd.h>
-
 #include "console/console.hpp"
-#include "console/src/restore.hpp"
 #include "console/stream.hpp"
+#include "platform/platform.hpp"
 
 namespace console {
 
 void scrinit() {
-    // The environment is read only for a terminal: a pipe never gets colour.
-    const bool terminal = isatty(STDOUT_FILENO) == 1;
-    const bool colour = terminal && colour_wanted(terminal, std::getenv("TERM"), std::getenv("NO_COLOR"));
-    if (colour) detail::restore_at_end();
-    scrinit(stdout, colour);
+    if (!platform::colour_wanted()) return;
+    // The platform sets the screen's size and hands it all back at the end;
+    // where the terminal takes escape sequences, the colours and the clear
+    // are written as into any stream.
+    scrinit(stdout, platform::take_screen() == platform::Screen::by_sequences);
 }
 
 std::int8_t cf(const char* descriptor) { return cf(descriptor, stdout); }

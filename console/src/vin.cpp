@@ -3,10 +3,10 @@
 #include <cstring>
 #include <limits>
 
-#include "console/src/c_locale.hpp"
 #include "console/src/line.hpp"
 #include "console/src/value.hpp"
 #include "console/stream.hpp"
+#include "platform/platform.hpp"
 
 namespace console {
 
@@ -72,7 +72,7 @@ void copy_text(char* variable, const detail::Line& line) {
 
 void vin(const char* label, void* variable, const char* descriptor, double fallback, const char* unit,
          std::FILE* in, std::FILE* out) {
-    const detail::CLocale c_locale;
+    const platform::CLocale c_locale;
     const char* d = descriptor == nullptr ? "" : descriptor;
     std::fputs(label == nullptr ? "" : label, out);
     std::fputs(" [", out);

@@ -2,13 +2,13 @@
 #include <cstring>
 #include <limits>
 
-#include "console/src/c_locale.hpp"
 #include "console/src/engineering.hpp"
 #include "console/src/fixed.hpp"
 #include "console/src/format.hpp"
 #include "console/src/separators.hpp"
 #include "console/src/value.hpp"
 #include "console/stream.hpp"
+#include "platform/platform.hpp"
 
 namespace console {
 
@@ -122,7 +122,7 @@ bool format_value(const void* value, const char* descriptor, int code, char* tex
 }  // namespace
 
 void vpr(const char* label, const void* value, const char* descriptor, std::FILE* out) {
-    const detail::CLocale c_locale;
+    const platform::CLocale c_locale;
     const char* d = descriptor == nullptr ? "" : descriptor;
     const int code = cf(d, out);
     char text[value_text_size];

@@ -10,10 +10,11 @@ inline constexpr int exit_misuse = 2;   // a command line the program does not t
 
 // Ends the run of the program called name with status: flushes standard
 // output and gives status when everything written to it arrived. When
-// something did not (a full disk), writes "name: write error: reason" to
-// standard error and gives exit_failure, never success. When the reader of a
-// pipe has gone, the program ends quietly by SIGPIPE, as it would have at the
-// write itself had SIGPIPE not been ignored.
+// something did not (a full disk; a reader that has gone, when the program
+// was started with SIGPIPE ignored), writes "name: write error: reason" to
+// standard error and gives exit_failure, never success. With SIGPIPE at its
+// default the system ends the program quietly by SIGPIPE at the write to a
+// reader that has gone, before this is reached.
 int finish(const char* name, int status);
 
 }  // namespace frontend

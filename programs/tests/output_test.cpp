@@ -1,5 +1,4 @@
-// Output that cannot be delivered is a failure, never a success; a reader
-// that has gone ends the program quietly.
+// Output that cannot be delivered is a failure, never a success.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,13 +32,24 @@ TEST(Output, FullDeviceIsAWriteError) {
     }
 }
 
-TEST(Output, ClosedPipeEndsQuietly) {
-    for (Output output : {Output::closed_pipe, Output::closed_pipe_sigpipe_ignored}) {
-        for (const Program& p : programs_under_test) {
-            const auto o = run(p.path, p.input, output);
-            EXPECT_EQ(o.status, 128 + 13) << p.name << ": ended by SIGPIPE";
-            EXPECT_EQ(o.err, "") << p.name;
-        }
+// With SIGPIPE at its default the system ends the program at the first
+// write to a reader that has gone, quietly, as it ends any tool in a pipe.
+TEST(Output, ClosedPipeEndsBySigpipe) {
+    for (const Program& p : programs_under_test) {
+        const auto o = run(p.path, p.input, Output::closed_pipe);
+        EXPECT_EQ(o.status, 128 + 13) << p.name << ": ended by SIGPIPE";
+        EXPECT_EQ(o.err, "") << p.name;
+    }
+}
+
+// A caller that ignores SIGPIPE asked for the failed write instead: it is a
+// write error like any other, also when the write that failed was a prompt's.
+TEST(Output, ClosedPipeWithSigpipeIgnoredIsAWriteError) {
+    for (const Program& p : programs_under_test) {
+        const auto o = run(p.path, p.input, Output::closed_pipe_sigpipe_ignored);
+        EXPECT_EQ(o.status, 1) << p.name;
+        const std::string message = std::string(p.name) + ": write error: Broken pipe\n";
+        EXPECT_EQ(o.err.find(message), 0U) << p.name << ": " << o.err;
     }
 }
 

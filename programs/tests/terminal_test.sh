@@ -7,7 +7,9 @@
 # SCENARIO is one of: enter (Enter at every prompt), typed (a typed triangle),
 # interrupt (Ctrl-C at the first prompt), terminate (SIGTERM at the first
 # prompt), hangup (SIGHUP at the first prompt), dumb (TERM=dumb), no-color
-# (NO_COLOR=1). Exits 0 when all checks hold, 1 when one fails, and 77 (a
+# (NO_COLOR=1), no-circle (circxy only: two points that coincide, so the run
+# ends after its last prompt, without a line end of its own, with a message
+# on standard error and status 1). Exits 0 when all checks hold, 1 when one fails, and 77 (a
 # skip for ctest) when tmux is not installed.
 set -u
 
@@ -165,6 +167,14 @@ case $scenario in
         wait_for "after-0" || exit 1
         expect_colours "$result" "$yellow_on_green" "the result line"
         expect_colours "after-0" "$defaults" "text after the program"
+        ;;
+    no-circle)
+        answer 1 2 1 2 3 4 || exit 1
+        wait_for "after-1" || exit 1
+        wait_for "NO CIRCLE THROUGH THOSE POINTS - TWO OF THEM COINCIDE" || exit 1
+        expect_colours "${prompts[5]}" "$yellow_on_green" "the last prompt"
+        expect_colours "NO CIRCLE THROUGH" "$yellow_on_green" "the message"
+        expect_colours "after-1" "$defaults" "text after the program"
         ;;
     interrupt | terminate | hangup)
         case $scenario in

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <locale.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/platform.hpp"
+
+namespace {
+
+std::string one_and_a_half() {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", 1.5);
+    return text;
+}
+
+// '.' while the objects live, nested as the console routines nest them, and
+// the program's own locale again once they are gone.
+TEST(CLocale, PointWhileAliveThenThePrograms) {
+    locale_t german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
+    if (german == static_cast<locale_t>(nullptr)) GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
+    const locale_t previous = uselocale(german);
+    ASSERT_EQ(one_and_a_half(), "1,5") << "the locale should use a decimal comma";
+    {
+        const platform::CLocale outer;
+        EXPECT_EQ(one_and_a_half(), "1.5");
+        {
+            const platform::CLocale inner;
+            EXPECT_EQ(one_and_a_half(), "1.5");
+        }
+        EXPECT_EQ(one_and_a_half(), "1.5") << "the inner object put back the outer one's locale";
+    }
+    EXPECT_EQ(one_and_a_half(), "1,5");
+    uselocale(previous);
+    freelocale(german);
+}
+
+}  // namespace
