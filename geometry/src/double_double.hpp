@@ -3,9 +3,9 @@
 // without exact arithmetic in the common case.
 //
 // With u = 2^-53, each operation here has a relative error of a few u²
-// (below 2^-100): the error-free sum and product of two doubles (two-sum,
-// and the product's error by fma) are exact, and what each step leaves out
-// is a product of two errors of order u or a term below u² of the result.
+// (below 2^-100): the error-free sum and product of two doubles (Knuth's
+// two-sum, Dekker's product) are exact, and what each step leaves out is a
+// product of two errors of order u or a term below u² of the result.
 // The exponents are kept apart from the pairs, which start between 2^-48
 // and 1 and, through the few products and quotients taken of them, stay
 // between 2^-200 and 2^200; so nothing overflows or underflows whatever the
@@ -49,6 +49,21 @@ inline Pair balanced(Pair p) {
     return {std::ldexp(p.hi, -e), std::ldexp(p.lo, -e), p.exponent + e};
 }
 
+// a·b = p + e exactly (Dekker's product, each factor split by Veltkamp's
+// method into halves of 26 bits, whose products are exact), for factors
+// between 2^-400 and 2^400 as here, where nothing overflows or underflows.
+// It relies on each operation being rounded on its own: the build turns off
+// the fusing of multiply-adds. (std::fma would do it in one step, but some C
+// runtimes in use compute it without correct rounding.)
+inline void two_product(double a, double b, double& p, double& e) {
+    constexpr double split = 134217729.0;  // 2^27 + 1
+    const double ca = split * a, cb = split * b;
+    const double ah = ca - (ca - a), al = a - ah;
+    const double bh = cb - (cb - b), bl = b - bh;
+    p = a * b;
+    e = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
+}
+
 // The top four digits of e as a pair: the digits left out are worth less
 // than 2^-144 of the top one, the roundings of the sum about 2^-105 of it.
 template <int D>
@@ -64,8 +79,7 @@ Pair pair_of(const Exact<D>& e) {
 
 inline Pair times(const Pair& a, const Pair& b) {
     double p = 0.0, e = 0.0;
-    p = a.hi * b.hi;
-    e = std::fma(a.hi, b.hi, -p);
+    two_product(a.hi, b.hi, p, e);
     e += a.hi * b.lo + a.lo * b.hi;
     quick_two_sum(p, e, p, e);
     return {p, e, a.exponent + b.exponent};
@@ -93,8 +107,7 @@ inline Pair plus(Pair a, Pair b) {
 inline Pair over(const Pair& a, const Pair& b) {
     const double q1 = a.hi / b.hi;
     double p = 0.0, pe = 0.0;
-    p = q1 * b.hi;
-    pe = std::fma(q1, b.hi, -p);
+    two_product(q1, b.hi, p, pe);
     pe += q1 * b.lo;
     const double remainder = ((a.hi - p) - pe) + a.lo;  // a.hi - p is exact (Sterbenz)
     const double q2 = remainder / b.hi;
@@ -113,8 +126,8 @@ inline Pair root(Pair a) {
         a.exponent -= 1;
     }
     const double s = std::sqrt(a.hi);
-    const double p = s * s;
-    const double pe = std::fma(s, s, -p);
+    double p = 0.0, pe = 0.0;
+    two_product(s, s, p, pe);
     const double remainder = ((a.hi - p) - pe) + a.lo;
     const double t = remainder / (2.0 * s);
     double r = 0.0, e = 0.0;

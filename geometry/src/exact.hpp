@@ -2,12 +2,14 @@
 //
 // A number is held as a sum of digits d_p · 2^(48p), each digit a whole
 // number stored in a double. Every operation keeps every intermediate a
-// whole number below 2^53 in magnitude, where doubles are exact, and forms
-// the product of two digits exactly by one fused multiply-add (the rounded
-// product p and its error fma(a, b, -p)). So sums, differences and products
-// of such numbers are exact, whatever the size of the doubles they came from;
-// the positions p play the part of a binary exponent, which is what lets a
-// coordinate of 1e300 and one of 1e-300 meet in one product.
+// whole number below 2^53 in magnitude, where doubles are exact: two digits
+// are multiplied through their halves of 24 bits, whose products stay below
+// 2^49. So sums, differences and products of such numbers are exact,
+// whatever the size of the doubles they came from, and they need nothing of
+// the machine but IEEE 754 doubles (no fused multiply-add, whose library
+// versions are not all correctly rounded); the positions p play the part of
+// a binary exponent, which is what lets a coordinate of 1e300 and one of
+// 1e-300 meet in one product.
 //
 // Exact<Degree> holds the values of a polynomial of that degree in doubles:
 // a double, or a sum or difference of a few, is of degree 1; the product of a
@@ -216,11 +218,24 @@ void negate(Exact<D>& e) {
     normalize(e);
 }
 
-// Rows of digit products between carries: a row adds to a column at most the
-// low part and error of one product (below 2^48 + 2^43) and the high part of
-// another (at most 2^48), so fourteen rows on a carried column (below 2^48)
-// stay below 2^48 + 14·(2^49 + 2^43) < 2^53 - 2^48, as carry requires.
-inline constexpr int rows_between_carries = 14;
+// A digit x (|x| <= 2^48, whole) as x1·2^24 + x0 with x0 in [0, 2^24) and
+// |x1| <= 2^24: both whole, and exact.
+struct Halves {
+    double high, low;
+};
+inline Halves halves(double x) {
+    const double high = floor_small(x * 0x1p-24);
+    return {high, x - high * 0x1p24};
+}
+
+// Rows of digit products between carries: with x = x1·2^24 + x0 and
+// y = y1·2^24 + y0, x·y = (x1·y1 + m1)·2^48 + (m0·2^24 + x0·y0), where
+// m = x1·y0 + x0·y1 (|m| <= 2^49) = m1·2^24 + m0; each product of halves is
+// below 2^48 and each sum below 2^50, so all are exact. A row adds to a
+// column at most one low part (below 2^49) and one high part (at most
+// 2^48 + 2^25), so nine rows on a carried column (below 2^48) stay below
+// 2^48 + 9·(2^49 + 2^48 + 2^25) < 2^53 - 2^48, as carry requires.
+inline constexpr int rows_between_carries = 9;
 
 // out = a·b; out must not be a or b.
 template <int A, int B>
@@ -236,19 +251,24 @@ void multiply(const Exact<A>& a, const Exact<B>& b, Exact<A + B>& out) {
     double* column = out.digit + (out.low - Exact<A + B>::first);
     const int n = a.high - a.low + 1;
     const int m = b.high - b.low + 1;
+    Halves y_halves[Exact<B>::last - Exact<B>::first + 1];
+    for (int j = 0; j < m; ++j) y_halves[j] = halves(y[j]);
     for (int k = 0; k <= n + m - 1; ++k) column[k] = 0.0;
+    int rows = 0;
     for (int i = 0; i < n; ++i) {
+        const Halves xh = halves(x[i]);
         for (int j = 0; j < m; ++j) {
-            // |x|, |y| <= 2^48: the product is a whole number of at most 2^96,
-            // p its rounding and e = x·y - p exactly (|e| <= 2^43, whole).
-            const double p = x[i] * y[j];
-            const double e = std::fma(x[i], y[j], -p);
-            const double high_part = floor_small(p * inverse_radix);
-            const double low_part = p - high_part * radix;  // in [0, 2^48), exact
-            column[i + j] += low_part + e;
-            column[i + j + 1] += high_part;
+            const Halves& yh = y_halves[j];
+            const double middle = xh.high * yh.low + xh.low * yh.high;
+            const double middle_high = floor_small(middle * 0x1p-24);
+            const double middle_low = middle - middle_high * 0x1p24;
+            column[i + j] += middle_low * 0x1p24 + xh.low * yh.low;
+            column[i + j + 1] += xh.high * yh.high + middle_high;
         }
-        if ((i + 1) % rows_between_carries == 0) carry(out);
+        if (++rows == rows_between_carries) {
+            carry(out);
+            rows = 0;
+        }
     }
     normalize(out);
 }
