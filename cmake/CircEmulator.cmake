@@ -30,8 +30,18 @@ function(circ_runnable target variable)
         set(${variable} $<TARGET_FILE:${target}> PARENT_SCOPE)
         return()
     endif()
-    set(emulator "")
-    foreach(word IN LISTS CMAKE_CROSSCOMPILING_EMULATOR)
+    # The emulator runs under the program's name, through a link of that
+    # name: the system names a process after the file it was started from,
+    # so that whatever looks for the program by its name (ps, the terminal
+    # tests) finds it.
+    list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 emulator_file)
+    set(named ${PROJECT_BINARY_DIR}/emulated/as/${target})
+    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/emulated/as)
+    file(CREATE_LINK ${emulator_file} ${named} SYMBOLIC)
+    set(emulator "'${named}' ")
+    set(arguments ${CMAKE_CROSSCOMPILING_EMULATOR})
+    list(REMOVE_AT arguments 0)
+    foreach(word IN LISTS arguments)
         string(APPEND emulator "'${word}' ")
     endforeach()
     set(script ${PROJECT_BINARY_DIR}/emulated/${target})
