@@ -46,7 +46,9 @@ function(circ_runnable target variable)
     endforeach()
     set(script ${PROJECT_BINARY_DIR}/emulated/${target})
     file(GENERATE OUTPUT ${script}
-         CONTENT "#!/bin/sh\n# ${target} of this cross build, under its emulator.\nexec ${emulator}'$<TARGET_FILE:${target}>' \"$@\"\n"
-         FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+         CONTENT "#!/bin/sh\n# ${target} of this cross build, under its emulator.
+exec ${emulator}'$<TARGET_FILE:${target}>' \"$@\"\n"
+         FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                          WORLD_READ WORLD_EXECUTE)
     set(${variable} ${script} PARENT_SCOPE)
 endfunction()

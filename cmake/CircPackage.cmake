@@ -17,8 +17,8 @@ if(WIN32)
     # Windows text files.
     set(CPACK_GENERATOR ZIP)
     set(CPACK_PACKAGE_FILE_NAME circ-${PROJECT_VERSION}-windows-x86_64)
-    configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt.in ${PROJECT_BINARY_DIR}/packaging/README.txt
-                   @ONLY NEWLINE_STYLE CRLF)
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt.in
+                   ${PROJECT_BINARY_DIR}/packaging/README.txt @ONLY NEWLINE_STYLE CRLF)
     configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/packaging/LICENSE.txt COPYONLY)
     file(READ ${PROJECT_BINARY_DIR}/packaging/LICENSE.txt licence)
     string(REPLACE "\n" "\r\n" licence "${licence}")
@@ -53,7 +53,8 @@ those of the exact circle through the values as typed.")
     if(NOT CIRC_STATIC_LINK)
         set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # the libraries the programs load
     endif()
-    configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog @ONLY)
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog
+                   @ONLY)
     # What Debian wants beside what cmake --install puts: the manual pages
     # compressed, the copyright and changelog files, lintian's overrides.
     set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/CircDebianFiles.cmake)

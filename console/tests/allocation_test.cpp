@@ -76,7 +76,8 @@ TEST(Allocation, LongDialogueAllocatesNothing) {
 #ifdef CIRC_SANITIZED
     GTEST_SKIP() << "AddressSanitizer replaces malloc";
 #elif !defined(CIRC_COUNTS_ALLOCATIONS)
-    GTEST_SKIP() << "allocations are counted through glibc's __libc_malloc, which this C library does not have";
+    GTEST_SKIP() << "allocations are counted through glibc's __libc_malloc, which this C library does "
+                    "not have";
 #endif
     // Typed lines: short ones, a 100 000-character one, a long number, text.
     static std::string typed;

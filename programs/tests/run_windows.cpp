@@ -5,6 +5,7 @@
 #include <io.h>
 
 #include <cstdio>
+#include <string>
 
 #include "programs/tests/run.hpp"
 #include "testing/temporary_file.hpp"
@@ -88,13 +89,22 @@ Outcome run(const char* program, const std::string& input, Output output,
         line += ' ';
         append_quoted(line, argument);
     }
+    // Under wine, starting a program has been seen to fail now and then
+    // while many tests start programs at once: a few tries before giving up.
     PROCESS_INFORMATION child{};
-    if (CreateProcessA(program, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &child)) {
+    bool started = false;
+    for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+        if (attempt > 0) Sleep(200);
+        started = CreateProcessA(program, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &child);
+    }
+    if (started) {
         WaitForSingleObject(child.hProcess, INFINITE);
         DWORD status = 0;
         if (GetExitCodeProcess(child.hProcess, &status)) o.status = static_cast<int>(status);
         CloseHandle(child.hThread);
         CloseHandle(child.hProcess);
+    } else {
+        o.err = "(CreateProcess failed: Windows error " + std::to_string(GetLastError()) + ")";
     }
     // The child's reads moved the file pointer it shares with this handle.
     LARGE_INTEGER position{};
