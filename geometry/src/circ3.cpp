@@ -1,6 +1,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "double_double.hpp"
 #include "exact.hpp"
 #include "geometry/geometry.hpp"
 #include "intervals.hpp"
@@ -48,7 +49,13 @@ void circle(const detail::StoredPoint (&p)[3], const Exact<1>& ux, const Exact<1
     cx = detail::round_quotient<2>(centre_x_d, d);
     cy = detail::round_quotient<2>(centre_y_d, d);
 
-    // r² = |w·d|² / d².
+    // r² = |w·d|² / d², its root mostly settled by pairs of doubles; else
+    // formed exactly.
+    using detail::Pair;
+    const Pair x = detail::pair_of(wx_d), y = detail::pair_of(wy_d), dd = detail::pair_of(d);
+    r = detail::settled_rounding(detail::root(
+        detail::over(detail::plus(detail::times(x, x), detail::times(y, y)), detail::times(dd, dd))));
+    if (r != 0.0) return;
     Exact<6> r2_d2, t6;
     multiply(wx_d, wx_d, r2_d2);
     multiply(wy_d, wy_d, t6);

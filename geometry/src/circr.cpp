@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "double_double.hpp"
 #include "exact.hpp"
 #include "geometry/geometry.hpp"
 #include "rounding.hpp"
@@ -38,6 +39,18 @@ std::int16_t circr(double l1, double l2, double l3, double& r) {
     add(ec, a_minus_b, s3);
     subtract(eb, ec, t);
     add(ea, t, s4);
+    // Mostly the pairs of doubles settle R = abc / sqrt(16·area²): each
+    // factor is exact, so their pairs are off by 2^-104 at most.
+    using detail::pair_of;
+    using detail::times;
+    const double near = detail::settled_rounding(
+        detail::over(times(times(pair_of(ea), pair_of(eb)), pair_of(ec)),
+                     detail::root(times(times(pair_of(s1), pair_of(excess)), times(pair_of(s3), pair_of(s4))))));
+    if (near != 0.0) {
+        r = near;
+        return 1;
+    }
+
     Exact<2> p12, p34;
     multiply(s1, excess, p12);
     multiply(s3, s4, p34);

@@ -25,6 +25,7 @@
 // magnitude at most 2^48 that carries the sign, and zero has no digits.
 #pragma once
 
+#include <cassert>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -62,6 +63,7 @@ struct Exact {
 
 template <int D>
 double& at(Exact<D>& e, int p) {
+    assert(p >= Exact<D>::first && p <= Exact<D>::last);  // the bound argued above
     return e.digit[p - Exact<D>::first];
 }
 template <int D>
@@ -228,6 +230,7 @@ void multiply(const Exact<A>& a, const Exact<B>& b, Exact<A + B>& out) {
     if (a.low > a.high || b.low > b.high) return;
     out.low = a.low + b.low;
     out.high = a.high + b.high + 1;
+    assert(out.low >= Exact<A + B>::first && out.high <= Exact<A + B>::last);
     const double* x = a.digit + (a.low - Exact<A>::first);
     const double* y = b.digit + (b.low - Exact<B>::first);
     double* column = out.digit + (out.low - Exact<A + B>::first);

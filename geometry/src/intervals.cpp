@@ -1,5 +1,6 @@
 #include "intervals.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -55,23 +56,29 @@ constexpr MovePair move_pairs[6] = {{0, 4, 1.0}, {1, 3, -1.0}, {1, 5, 1.0}, {2, 
 // change the moves can make by more than the estimate's own errors, the
 // points are certainly not on one line. The area's approximation is off by
 // less than 2^-51 of itself; each side component, rounded once, by 2^-53;
-// each sum by 2^-53 of itself; and a term that underflows by 2^-1074. The
-// relative slack of 2^-45 and the absolute one of 2^-1060 cover them all.
+// each product and sum by 2^-53 of itself; and a product that underflows by
+// 2^-1074. The relative slack of 2^-45 and the absolute one of 2^-1060
+// cover them all. Half units below the normal doubles are taken as 2^-1022,
+// which only makes the bound larger.
 bool clearly_off_the_line(const StoredPoint (&p)[3], const Exact<2>& area) {
     const Approximation a = approximate(area);
     const double magnitude = std::fabs(std::ldexp(a.mantissa, a.exponent));
     if (!std::isnormal(magnitude)) return false;
-    int half_unit[6];
+    // Each half unit as a double, rounded up to the smallest normal double
+    // where it is smaller: a larger bound is still a bound.
+    double move[6];
+    for (int i = 0; i < 3; ++i) {
+        move[i] = std::ldexp(1.0, std::max(p[i].x_half_unit, -1022));
+        move[i + 3] = std::ldexp(1.0, std::max(p[i].y_half_unit, -1022));
+    }
     double bound = 0.0;
     for (int i = 0; i < 3; ++i) {
         const StoredPoint& next = p[(i + 1) % 3];
         const StoredPoint& after = p[(i + 2) % 3];
-        half_unit[i] = p[i].x_half_unit;
-        half_unit[i + 3] = p[i].y_half_unit;
-        bound += std::ldexp(std::fabs(next.y_value - after.y_value), half_unit[i]);
-        bound += std::ldexp(std::fabs(after.x_value - next.x_value), half_unit[i + 3]);
+        bound += std::fabs(next.y_value - after.y_value) * move[i];
+        bound += std::fabs(after.x_value - next.x_value) * move[i + 3];
     }
-    for (const MovePair& m : move_pairs) bound += std::ldexp(1.0, half_unit[m.a] + half_unit[m.b]);
+    for (const MovePair& m : move_pairs) bound += move[m.a] * move[m.b];
     if (!std::isfinite(bound)) return false;
     return magnitude * (1.0 - 0x1p-45) > bound * (1.0 + 0x1p-45) + 0x1p-1060;
 }

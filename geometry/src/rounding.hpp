@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 
+#include "double_double.hpp"
 #include "exact.hpp"
 
 namespace geometry::detail {
@@ -103,13 +104,17 @@ int beyond_quotient_midpoint(const Exact<D + 1>& twice_n, const Exact<D>& d, int
 // n/d rounded to the nearest double, ties to even, for d != 0: 0 when n is
 // 0, an infinity when n/d lies beyond the doubles.
 //
-// From the approximation q, the remainder e = n - q·d is exact, and
+// Mostly the quotient of the operands' pairs settles it. Where it does not
+// (n/d near a midpoint, an exact tie, the ends of the doubles): from the
+// approximation q, the remainder e = n - q·d is exact, and
 // n/d = q + e/d; e/d, a few ulps of q at most, is known to 2^-49 of itself,
 // which settles the rounding unless n/d lies within about 2^-49 ulp of a
 // midpoint between doubles. Only then are the midpoints compared exactly.
 template <int D>
 double round_quotient(const Exact<D + 1>& n, const Exact<D>& d) {
     if (sign(n) == 0) return 0.0;
+    const double near = settled_rounding(over(pair_of(n), pair_of(d)));
+    if (near != 0.0) return near;
     double q = start(approximate_ratio(n, d));
     {
         Exact<1> eq;

@@ -140,18 +140,18 @@ inline bool bit(const Integer& a, int i) {
     return limb < a.limbs.size() && ((a.limbs[limb] >> (i % 32)) & 1u) != 0;
 }
 
-// floor(|a| / |b|) and the remainder, by binary long division.
+// floor(|a| / |b|) and the remainder, by binary long division: b shifted
+// to each bit of the quotient in turn, subtracted where it fits.
 inline void divide_magnitudes(const Integer& a, const Integer& b, Integer& quotient, Integer& remainder) {
     quotient = Integer{};
-    remainder = Integer{};
-    for (int i = bit_length(a) - 1; i >= 0; --i) {
-        remainder = shifted_left(remainder, 1);
-        if (bit(a, i)) remainder = add(remainder, integer(1));
-        quotient = shifted_left(quotient, 1);
-        if (compare_magnitude(remainder, b) >= 0) {
-            remainder.limbs = subtract_magnitudes(remainder.limbs, b.limbs);
+    remainder = a;
+    remainder.negative = false;
+    for (int i = bit_length(a) - bit_length(b); i >= 0; --i) {
+        const Integer shifted = shifted_left(b, i);
+        if (compare_magnitude(remainder, shifted) >= 0) {
+            remainder.limbs = subtract_magnitudes(remainder.limbs, shifted.limbs);
             trim(remainder);
-            quotient = add(quotient, integer(1));
+            quotient = add(quotient, shifted_left(integer(1), i));
         }
     }
 }
