@@ -15,8 +15,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# mingw-w64's C++ runtime (libstdc++, libgcc, winpthread) is no part of
+# Windows: every program, the tests' too, carries it inside itself.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+
 # Built programs run under wine (wine64 runs 64-bit programs without the
-# 32-bit wine that Debian's wine wrapper asks for).
+# 32-bit wine that Debian's wine wrapper asks for); cmake/CircEmulator.cmake
+# gives it a prefix of the build's own.
 find_program(CIRC_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
 if(CIRC_WINE)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${CIRC_WINE})

@@ -1,6 +1,8 @@
 // The console routines allocate no memory: this binary counts every call of
-// malloc, calloc, realloc and operator new while a long dialogue runs. Not
-// under AddressSanitizer, which owns malloc itself.
+// malloc, calloc, realloc and operator new while a long dialogue runs. It
+// replaces malloc through glibc's own entry points (__libc_malloc), so it
+// counts with glibc only, and not under AddressSanitizer, which owns malloc
+// itself.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "console/stream.hpp"
+#include "testing/temporary_file.hpp"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -20,6 +23,9 @@
 #endif
 #if defined(__SANITIZE_ADDRESS__)
 #define CIRC_SANITIZED 1
+#endif
+#if defined(__GLIBC__) && !defined(CIRC_SANITIZED)
+#define CIRC_COUNTS_ALLOCATIONS 1
 #endif
 
 namespace {
@@ -30,7 +36,7 @@ std::atomic<long> allocations{0};
 }
 }  // namespace
 
-#ifndef CIRC_SANITIZED
+#ifdef CIRC_COUNTS_ALLOCATIONS
 extern "C" {
 void* __libc_malloc(std::size_t);
 void* __libc_calloc(std::size_t, std::size_t);
@@ -69,6 +75,9 @@ namespace {
 TEST(Allocation, LongDialogueAllocatesNothing) {
 #ifdef CIRC_SANITIZED
     GTEST_SKIP() << "AddressSanitizer replaces malloc";
+#elif !defined(CIRC_COUNTS_ALLOCATIONS)
+    GTEST_SKIP() << "allocations are counted through glibc's __libc_malloc, which this C library does "
+                    "not have";
 #endif
     // Typed lines: short ones, a 100 000-character one, a long number, text.
     static std::string typed;
@@ -78,14 +87,15 @@ TEST(Allocation, LongDialogueAllocatesNothing) {
     }
     // Streams and their buffers exist before the count starts: stdio would
     // otherwise allocate a buffer at a stream's first use.
-    std::FILE* in = fmemopen(typed.data(), typed.size(), "r");
+    std::FILE* in = circ::testing::temporary_file();
     std::FILE* out = std::fopen("/dev/null", "w");
-    ASSERT_NE(in, nullptr);
     ASSERT_NE(out, nullptr);
     static char in_buffer[1 << 14];
     static char out_buffer[1 << 14];
     std::setvbuf(in, in_buffer, _IOFBF, sizeof in_buffer);
     std::setvbuf(out, out_buffer, _IOFBF, sizeof out_buffer);
+    ASSERT_EQ(std::fwrite(typed.data(), 1, typed.size(), in), typed.size());
+    std::rewind(in);
 
     counting = true;
     alignas(double) unsigned char variable[40] = {};

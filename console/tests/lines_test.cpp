@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include <cstdint>
 #include <cstdio>
@@ -106,46 +109,59 @@ TEST(Lines, CarriageReturnBelongsToTheLineEnd) {
 }
 
 // The prompt reaches the stream's file before vin waits for the line, so
-// a person or a program at the other end of a pipe sees it.
+// a person or a program at the other end of a pipe sees it. The input is
+// the output's own file, read through a second stream: the line vin reads is
+// what of its prompt had reached the file when the read began, and the label
+// is a number, so that the value stored tells which. The label's number
+// means the prompt was there; the default, that the file was still empty.
 TEST(Lines, PromptIsFlushedBeforeReading) {
-    std::FILE* out = std::tmpfile();
+    const char* name = "lines_prompt_flush_test.txt";
+    std::FILE* out = std::fopen(name, "wb");
+    ASSERT_NE(out, nullptr);
     std::setvbuf(out, nullptr, _IOFBF, 1 << 16);
-    struct Reader {
-        std::FILE* out;
-        std::vector<long> seen;
-    } reader{out, {}};
-    cookie_io_functions_t io{};
-    io.read = [](void* cookie, char* buf, std::size_t size) -> ssize_t {
-        auto* r = static_cast<Reader*>(cookie);
-        struct stat st {};
-        fstat(fileno(r->out), &st);
-        r->seen.push_back(static_cast<long>(st.st_size));
-        if (size == 0 || r->seen.size() > 1) return 0;
-        buf[0] = '\n';
-        return 1;
-    };
-    std::FILE* in = fopencookie(&reader, "r", io);
+    std::FILE* in = std::fopen(name, "rb");
+    ASSERT_NE(in, nullptr);
     double x = 0.0;
-    console::vin("point 1 - x", &x, "lf", 3.121, "", in, out);
+    console::vin("2.5", &x, "lf", 3.121, "", in, out);
     std::fclose(in);
     std::fclose(out);
-    ASSERT_FALSE(reader.seen.empty());
-    EXPECT_EQ(reader.seen[0], static_cast<long>(std::string("point 1 - x [3.121] ? ").size()));
-    EXPECT_EQ(x, 3.121);
+    std::remove(name);
+    EXPECT_EQ(x, 2.5) << "the prompt was not in the file when vin read its line";
 }
 
-// A stream that fails counts as ended: the default, at once.
+// A stream over the file named whose every read fails: the file is opened
+// for writing only. (Windows's C runtime takes a read of a stream opened for
+// writing for the end of the file, so there the stream is a reading one over
+// a descriptor that the system lets write only.)
+std::FILE* unreadable(const char* name) {
+#ifdef _WIN32
+    const int descriptor = _open(name, _O_WRONLY | _O_BINARY);
+    return descriptor < 0 ? nullptr : _fdopen(descriptor, "rb");
+#else
+    return std::fopen(name, "ab");
+#endif
+}
+
+// A stream that fails counts as ended: the default, at once, though the
+// file holds answers.
 TEST(Lines, ReadErrorIsEndOfInput) {
-    cookie_io_functions_t io{};
-    io.read = [](void*, char*, std::size_t) -> ssize_t { return -1; };
-    std::FILE* in = fopencookie(nullptr, "r", io);
+    const char* name = "lines_read_error_test.txt";
+    std::FILE* answers = std::fopen(name, "wb");
+    ASSERT_NE(answers, nullptr);
+    std::fputs("9\n8\n", answers);
+    std::fclose(answers);
+    std::FILE* in = unreadable(name);
+    ASSERT_NE(in, nullptr);
     double a = 0.0;
     double b = 0.0;
     const std::string out = console::testing::written([&](std::FILE* f) {
         console::vin("a", &a, "lf", 1.5, "", in, f);
         console::vin("b", &b, "lf", 2.5, "", in, f);
     });
+    const bool failed = std::ferror(in) != 0;
     std::fclose(in);
+    std::remove(name);
+    EXPECT_TRUE(failed) << "the reads were meant to fail";
     EXPECT_EQ(out, "a [1.5] ? b [2.5] ? ");
     EXPECT_EQ(a, 1.5);
     EXPECT_EQ(b, 2.5);

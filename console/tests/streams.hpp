@@ -6,11 +6,13 @@
 #include <functional>
 #include <string>
 
+#include "testing/temporary_file.hpp"
+
 namespace console::testing {
 
 // Everything written to a stream by write().
 inline std::string written(const std::function<void(std::FILE*)>& write) {
-    std::FILE* out = std::tmpfile();
+    std::FILE* out = circ::testing::temporary_file();
     write(out);
     std::fflush(out);
     std::rewind(out);
@@ -22,7 +24,7 @@ inline std::string written(const std::function<void(std::FILE*)>& write) {
 
 // What talk() writes when it reads from a stream holding input.
 inline std::string dialogue(const std::string& input, const std::function<void(std::FILE*, std::FILE*)>& talk) {
-    std::FILE* in = std::tmpfile();
+    std::FILE* in = circ::testing::temporary_file();
     std::fwrite(input.data(), 1, input.size(), in);
     std::rewind(in);
     std::string text = written([&](std::FILE* out) { talk(in, out); });

@@ -77,7 +77,7 @@ class Circ3Reference : public ::testing::Test {
 protected:
     std::mt19937_64 random{20261222};
     double unit() { return std::uniform_real_distribution<double>(0.0, 1.0)(random); }
-    long whole(long lo, long hi) { return std::uniform_int_distribution<long>(lo, hi)(random); }
+    long long whole(long long lo, long long hi) { return std::uniform_int_distribution<long long>(lo, hi)(random); }
     // x moved by k units in its last place.
     static double ulps(double x, int k) {
         for (; k > 0; --k) x = std::nextafter(x, INFINITY);
@@ -133,8 +133,8 @@ TEST_F(Circ3Reference, TiesGoToEven) {
     }
     // m² + n² with m = 94906266 and n = 8447 + 2k is odd and above 2^53,
     // while both legs stay below it.
-    for (long k = 0; k < 50; ++k) {
-        const long m = 94906266, n = 8447 + 2 * k;
+    for (long long k = 0; k < 50; ++k) {
+        const long long m = 94906266, n = 8447 + 2 * k;
         const double a = static_cast<double>(m * m - n * n), b = static_cast<double>(2 * m * n);
         check({{{0, 0}, {2 * a, 0}, {0, 2 * b}}}, tally);
     }

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <locale.h>
-
 #include <cstdio>
 #include <string>
 
 #include "platform/platform.hpp"
+#include "testing/decimal_comma.hpp"
 
 namespace {
 
@@ -18,9 +17,8 @@ std::string one_and_a_half() {
 // '.' while the objects live, nested as the console routines nest them, and
 // the program's own locale again once they are gone.
 TEST(CLocale, PointWhileAliveThenThePrograms) {
-    locale_t german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
-    if (german == static_cast<locale_t>(nullptr)) GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
-    const locale_t previous = uselocale(german);
+    const circ::testing::DecimalComma german;
+    if (!german.available()) GTEST_SKIP() << "the " << german.name() << " locale is not installed";
     ASSERT_EQ(one_and_a_half(), "1,5") << "the locale should use a decimal comma";
     {
         const platform::CLocale outer;
@@ -32,8 +30,6 @@ TEST(CLocale, PointWhileAliveThenThePrograms) {
         EXPECT_EQ(one_and_a_half(), "1.5") << "the inner object put back the outer one's locale";
     }
     EXPECT_EQ(one_and_a_half(), "1,5");
-    uselocale(previous);
-    freelocale(german);
 }
 
 }  // namespace

@@ -12,12 +12,22 @@ namespace {
 // The project's version, defined by the build from its one source.
 constexpr const char* version = CIRC_VERSION;
 
-// What every prompt of both dialogues does with what is typed.
+// What every prompt of both dialogues does with what is typed. The input
+// ends at the keys of the system's own terminal: Ctrl-Z then Enter at a
+// Windows console, Ctrl-D at a POSIX terminal.
+#ifdef _WIN32
+constexpr const char* keys =
+    "At a prompt, Enter keeps the default shown in brackets, and so does a line\n"
+    "that does not begin with a number. Ctrl-Z then Enter at a prompt ends the\n"
+    "input: that prompt and every one after it take their defaults. Give every\n"
+    "value in the same unit and type no unit; the results are in that unit.\n";
+#else
 constexpr const char* keys =
     "At a prompt, Enter keeps the default shown in brackets, and so does a line\n"
     "that does not begin with a number. Ctrl-D at a prompt ends the input: that\n"
     "prompt and every one after it take their defaults. Give every value in the\n"
     "same unit and type no unit; the results are in that unit.\n";
+#endif
 
 void write_usage(const Usage& usage) {
     std::printf("Usage: %s [-h | --help | --version]\n\n", usage.name);

@@ -8,6 +8,7 @@
 
 namespace {
 
+using frontend::testing::as_written;
 using frontend::testing::run;
 
 const std::string title =
@@ -76,7 +77,7 @@ TEST(Circlen, Dialogues) {
     };
     for (const Case& c : cases) {
         const auto o = run(CIRCLEN, c.typed);
-        EXPECT_EQ(o.out, c.out) << c.name;
+        EXPECT_EQ(o.out, as_written(c.out)) << c.name;
         EXPECT_EQ(o.err, "") << c.name;
         EXPECT_EQ(o.status, 0) << c.name;
     }

@@ -9,6 +9,7 @@
 
 namespace {
 
+using frontend::testing::as_written;
 using frontend::testing::run;
 
 // What stands before the first prompt, and the six prompts as they are
@@ -91,8 +92,8 @@ TEST(Circxy, Dialogues) {
     };
     for (const Case& c : cases) {
         const auto o = run(CIRCXY, c.typed);
-        EXPECT_EQ(o.out, c.out) << c.name;
-        EXPECT_EQ(o.err, c.err) << c.name;
+        EXPECT_EQ(o.out, as_written(c.out)) << c.name;
+        EXPECT_EQ(o.err, as_written(c.err)) << c.name;
         EXPECT_EQ(o.status, c.status) << c.name;
     }
 }
@@ -105,7 +106,9 @@ TEST(Circxy, AnyOrderOfTheDefaultPoints) {
     for (const auto& order : orders) {
         const std::string typed = std::string(points[order[0]]) + points[order[1]] + points[order[2]];
         const auto o = run(CIRCXY, typed);
-        EXPECT_EQ(o.out.substr(o.out.size() - default_result.size()), default_result) << typed;
+        const std::string result_lines = as_written(default_result);
+        ASSERT_GE(o.out.size(), result_lines.size()) << typed;
+        EXPECT_EQ(o.out.substr(o.out.size() - result_lines.size()), result_lines) << typed;
         EXPECT_EQ(o.status, 0);
     }
 }

@@ -10,6 +10,7 @@
 
 namespace {
 
+using frontend::testing::as_written;
 using frontend::testing::Output;
 using frontend::testing::run;
 
@@ -23,6 +24,14 @@ const Program programs_under_test[] = {
     {CIRCXY, "circxy", "the x and the y coordinate of three points"},
     {CIRCLEN, "circlen", "the three distances between three points"},
 };
+
+// The keys that end the input, as the usage names them: those of a Windows
+// console, or of a POSIX terminal.
+#ifdef _WIN32
+const char* const end_of_input = "Ctrl-Z then Enter at a prompt ends the\ninput";
+#else
+const char* const end_of_input = "Ctrl-D at a prompt ends the input";
+#endif
 
 // Answers that would change the result, were they read.
 const char* const answers = "0\n0\n4\n0\n0\n3\n";
@@ -57,27 +66,28 @@ TEST(CommandLine, AnswersWithoutTheDialogue) {
             EXPECT_EQ(o.out.find("CIRCLE THROUGH THREE POINTS"), std::string::npos) << shown;
             switch (c.answer) {
                 case Answer::usage:
-                    EXPECT_EQ(o.out.rfind("Usage: " + p.name + " [-h | --help | --version]\n\n", 0), 0u) << o.out;
+                    EXPECT_EQ(o.out.rfind(as_written("Usage: " + p.name + " [-h | --help | --version]\n\n"), 0), 0u)
+                        << o.out;
                     EXPECT_NE(o.out.find(p.purpose), std::string::npos) << o.out;
                     EXPECT_NE(o.out.find("Enter keeps the default shown in brackets"), std::string::npos)
                         << o.out;
-                    EXPECT_NE(o.out.find("Ctrl-D at a prompt ends the input"), std::string::npos) << o.out;
+                    EXPECT_NE(o.out.find(as_written(end_of_input)), std::string::npos) << o.out;
                     for (const char* status : {"\n  0      ", "\n  1      ",
                                                "\n  2      an unexpected argument\n", "\n  128+n  "}) {
-                        EXPECT_NE(o.out.find(status), std::string::npos) << shown << ": " << status;
+                        EXPECT_NE(o.out.find(as_written(status)), std::string::npos) << shown << ": " << status;
                     }
                     EXPECT_EQ(o.err, "") << shown;
                     EXPECT_EQ(o.status, 0) << shown;
                     break;
                 case Answer::version:
-                    EXPECT_EQ(o.out, p.name + " " + VERSION + "\n") << shown;
+                    EXPECT_EQ(o.out, as_written(p.name + " " + VERSION + "\n")) << shown;
                     EXPECT_EQ(o.err, "") << shown;
                     EXPECT_EQ(o.status, 0) << shown;
                     break;
                 case Answer::refused:
                     EXPECT_EQ(o.out, "") << shown;
-                    EXPECT_EQ(o.err, p.name + ": unexpected argument '" + c.unexpected + "'\nTry '" + p.name +
-                                         " --help'.\n")
+                    EXPECT_EQ(o.err, as_written(p.name + ": unexpected argument '" + c.unexpected + "'\nTry '" +
+                                                p.name + " --help'.\n"))
                         << shown;
                     EXPECT_EQ(o.status, 2) << shown;
                     break;
@@ -90,7 +100,7 @@ TEST(CommandLine, AnswersWithoutTheDialogue) {
 TEST(CommandLine, NoArgumentRunsTheDialogue) {
     for (const Program& p : programs_under_test) {
         const auto o = run(p.path, answers);
-        EXPECT_EQ(o.out.rfind("CIRCLE THROUGH THREE POINTS\n", 0), 0u) << p.name;
+        EXPECT_EQ(o.out.rfind(as_written("CIRCLE THROUGH THREE POINTS\n"), 0), 0u) << p.name;
         EXPECT_GT(o.input_read, 0) << p.name;
         EXPECT_EQ(o.status, 0) << p.name;
     }
@@ -99,6 +109,7 @@ TEST(CommandLine, NoArgumentRunsTheDialogue) {
 // The usage is output like any other: when it cannot be written, the
 // program says so and does not end in success.
 TEST(CommandLine, UsageToAFullDeviceIsAWriteError) {
+    if (const char* why = frontend::testing::unavailable(Output::full_device)) GTEST_SKIP() << why;
     for (const Program& p : programs_under_test) {
         for (const char* argument : {"--help", "--version"}) {
             const auto o = run(p.path, "", Output::full_device, {argument});

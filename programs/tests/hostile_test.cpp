@@ -9,6 +9,7 @@
 
 namespace {
 
+using frontend::testing::as_written;
 using frontend::testing::run;
 using namespace std::string_literals;
 
@@ -56,14 +57,15 @@ TEST(Hostile, Circxy) {
     for (const Case& c : cases) {
         const auto o = run(CIRCXY, c.typed);
         EXPECT_EQ(o.status, c.status) << c.name;
-        EXPECT_EQ(o.err, c.err) << c.name;
-        EXPECT_EQ(o.out.rfind("CIRCLE THROUGH THREE POINTS\n\n", 0), 0u) << c.name;
+        EXPECT_EQ(o.err, as_written(c.err)) << c.name;
+        EXPECT_EQ(o.out.rfind(as_written("CIRCLE THROUGH THREE POINTS\n\n"), 0), 0u) << c.name;
         for (const char* prompt : {"point 1 - x [3.121] ? ", "point 1 - y [4.121] ? ", "point 2 - x [1] ? ",
                                    "point 2 - y [5] ? ", "point 3 - x [-1.121] ? ", "point 3 - y [4.121] ? "}) {
             EXPECT_NE(o.out.find(prompt), std::string::npos) << c.name << ": " << prompt;
         }
-        ASSERT_GE(o.out.size(), c.ending.size()) << c.name;
-        EXPECT_EQ(o.out.substr(o.out.size() - c.ending.size()), c.ending) << c.name;
+        const std::string ending = as_written(c.ending);
+        ASSERT_GE(o.out.size(), ending.size()) << c.name;
+        EXPECT_EQ(o.out.substr(o.out.size() - ending.size()), ending) << c.name;
     }
 }
 
@@ -93,11 +95,11 @@ TEST(Hostile, Circlen) {
     for (const Case& c : cases) {
         const auto o = run(CIRCLEN, c.typed);
         EXPECT_EQ(o.status, c.status) << c.name;
-        EXPECT_EQ(o.err, c.err) << c.name;
+        EXPECT_EQ(o.err, as_written(c.err)) << c.name;
         const std::string title =
             "CIRCLE THROUGH THREE POINTS\n\nNumber the three points 1-3 (in any order).\n"
             "Enter lengths between points as specified below:\n\n";
-        EXPECT_EQ(o.out, title + c.ending) << c.name;
+        EXPECT_EQ(o.out, as_written(title + c.ending)) << c.name;
     }
 }
 

@@ -1,14 +1,8 @@
 // Runs a built program as a user's shell would, with typed lines on its
-// standard input, and collects what it wrote and how it ended.
+// standard input, and collects what it wrote and how it ended. One
+// implementation per system: run_posix.cpp, run_windows.cpp.
 #pragma once
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -29,68 +23,31 @@ enum class Output {
     closed_pipe_sigpipe_ignored,
 };
 
-inline std::string slurp(std::FILE* f) {
-    std::string text;
-    std::fflush(f);
-    std::rewind(f);
-    for (int c; (c = std::getc(f)) != EOF;) text.push_back(static_cast<char>(c));
-    return text;
-}
+// Why this system cannot give a program that standard output, for the
+// message of a test skipped without it; null when it can.
+const char* unavailable(Output output);
 
 // Runs program with input on standard input (a file, as a redirection gives
-// it), standard error captured, and an empty environment; arguments follow
-// the program's name on its command line.
-inline Outcome run(const char* program, const std::string& input, Output output = Output::captured,
-                   const std::vector<const char*>& arguments = {}) {
-    std::FILE* in = std::tmpfile();
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    std::fwrite(input.data(), 1, input.size(), in);
-    std::fflush(in);
-    std::rewind(in);
-    int out_fd = fileno(out);
-    int pipe_fds[2] = {-1, -1};
-    if (output == Output::full_device) out_fd = open("/dev/full", O_WRONLY);
-    if (output == Output::closed_pipe || output == Output::closed_pipe_sigpipe_ignored) {
-        if (pipe(pipe_fds) == 0) {
-            close(pipe_fds[0]);
-            out_fd = pipe_fds[1];
-        }
-    }
+// it) and standard error captured; arguments follow the program's name on its
+// command line. On POSIX the environment is empty; on Windows it is the
+// test's own, without which a program may not start.
+Outcome run(const char* program, const std::string& input, Output output = Output::captured,
+            const std::vector<const char*>& arguments = {});
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fileno(in), STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out_fd, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fileno(err), STDERR_FILENO);
-    // The child inherits an ignored SIGPIPE, as from a shell that ignores it.
-    struct sigaction old_pipe {};
-    struct sigaction ignore {};
-    ignore.sa_handler = output == Output::closed_pipe_sigpipe_ignored ? SIG_IGN : SIG_DFL;
-    sigaction(SIGPIPE, &ignore, &old_pipe);
-
-    std::vector<char*> argv{const_cast<char*>(program)};
-    for (const char* argument : arguments) argv.push_back(const_cast<char*>(argument));
-    argv.push_back(nullptr);
-    static char* no_environment[] = {nullptr};
-    pid_t pid = 0;
-    Outcome o{"", "", -1};
-    if (posix_spawn(&pid, program, &actions, nullptr, argv.data(), no_environment) == 0) {
-        int wstatus = 0;
-        waitpid(pid, &wstatus, 0);
-        o.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+// A text as the programs write it on this system: with CR LF line ends on
+// Windows, whose C runtime writes every '\n' of a text stream so; unchanged
+// elsewhere.
+inline std::string as_written(const std::string& text) {
+#ifdef _WIN32
+    std::string crlf;
+    for (char c : text) {
+        if (c == '\n') crlf.push_back('\r');
+        crlf.push_back(c);
     }
-    sigaction(SIGPIPE, &old_pipe, nullptr);
-    posix_spawn_file_actions_destroy(&actions);
-    o.input_read = static_cast<long>(lseek(fileno(in), 0, SEEK_CUR));  // the offset is shared with the child
-    if (output == Output::full_device) close(out_fd);
-    if (pipe_fds[1] >= 0) close(pipe_fds[1]);
-    o.out = slurp(out);
-    o.err = slurp(err);
-    std::fclose(in);
-    std::fclose(out);
-    std::fclose(err);
-    return o;
+    return crlf;
+#else
+    return text;
+#endif
 }
 
 }  // namespace frontend::testing

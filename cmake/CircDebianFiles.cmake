@@ -1,0 +1,41 @@
+# Run by CPack after the install into the package's staging folder
+# (CPACK_TEMPORARY_DIRECTORY) and before the Debian package is made from it:
+# the files that Debian's policy asks for beside the programs and their
+# manual pages.
+set(root ${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX})
+set(doc ${root}/share/doc/${CPACK_PACKAGE_NAME})
+
+# gzip -9n: the most compression, and no name or time stamp in the file, so
+# that the same sources give the same package.
+find_program(gzip gzip REQUIRED)
+function(compress file)
+    execute_process(COMMAND ${gzip} -9nf ${file} RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "gzip ${file}: ${failed}")
+    endif()
+endfunction()
+
+# CPack stripped the programs of their symbols; the compiler's notes go too,
+# as Debian's own packaging strips them.
+file(GLOB programs ${root}/bin/*)
+foreach(program IN LISTS programs)
+    execute_process(COMMAND ${CPACK_CIRC_STRIP} --remove-section=.comment --remove-section=.note ${program}
+                    RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "strip ${program}: ${failed}")
+    endif()
+endforeach()
+
+file(GLOB pages ${root}/share/man/man1/*.1)
+foreach(page IN LISTS pages)
+    compress(${page})
+endforeach()
+
+file(MAKE_DIRECTORY ${doc})
+file(COPY_FILE ${CPACK_CIRC_SOURCE_DIR}/packaging/debian/copyright ${doc}/copyright)
+file(COPY_FILE ${CPACK_CIRC_BINARY_DIR}/packaging/changelog ${doc}/changelog)
+compress(${doc}/changelog)
+
+set(overrides ${root}/share/lintian/overrides)
+file(MAKE_DIRECTORY ${overrides})
+file(COPY_FILE ${CPACK_CIRC_SOURCE_DIR}/packaging/debian/lintian-overrides ${overrides}/${CPACK_PACKAGE_NAME})

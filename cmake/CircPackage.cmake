@@ -1,0 +1,65 @@
+# Packages made by CPack from this build (cpack in the build folder, or
+# cmake --build <build> --target package): on Linux a Debian package for the
+# processor built for (amd64, or arm64 from the aarch64 cross build), on
+# Windows a zip. Their version is the project's.
+
+set(CPACK_PACKAGE_NAME circ)
+set(CPACK_PACKAGE_VENDOR "The circ developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "circle through three points, from coordinates or from distances")
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_CIRC_SOURCE_DIR ${PROJECT_SOURCE_DIR})  # for the scripts that CPack runs
+
+if(WIN32)
+    # circxy.exe and circlen.exe (in the zip's folder itself: the windows
+    # preset installs programs to "."), a README and the licence, as
+    # Windows text files.
+    set(CPACK_GENERATOR ZIP)
+    set(CPACK_PACKAGE_FILE_NAME circ-${PROJECT_VERSION}-windows-x86_64)
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt.in
+                   ${PROJECT_BINARY_DIR}/packaging/README.txt @ONLY NEWLINE_STYLE CRLF)
+    configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/packaging/LICENSE.txt COPYONLY)
+    file(READ ${PROJECT_BINARY_DIR}/packaging/LICENSE.txt licence)
+    string(REPLACE "\n" "\r\n" licence "${licence}")
+    file(WRITE ${PROJECT_BINARY_DIR}/packaging/LICENSE.txt "${licence}")
+    install(FILES ${PROJECT_BINARY_DIR}/packaging/README.txt ${PROJECT_BINARY_DIR}/packaging/LICENSE.txt
+            DESTINATION .)
+elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    set(CPACK_GENERATOR DEB)
+    set(CIRC_PACKAGE_MAINTAINER "The circ developers <circ@example.org>"
+        CACHE STRING "The Debian package's maintainer, as \"Name <address>\"")
+    set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CIRC_PACKAGE_MAINTAINER})
+    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # circ_VERSION_ARCHITECTURE.deb
+    set(CPACK_DEBIAN_PACKAGE_SECTION math)
+    set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+    set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+    # The extended description, after the summary line.
+    set(CPACK_PACKAGE_DESCRIPTION
+        "Two small console programs for people who measure things: the machinist,
+the surveyor, the woodworker, the student. circxy asks for the x and y
+coordinates of three points and prints the radius and the centre of the
+circle through them; circlen asks for the three distances between three
+points (on an arc, a broken wheel, a curved wall) and prints the radius and
+the diameter. Every prompt offers a default, and the printed digits are
+those of the exact circle through the values as typed.")
+    # The architecture is that of the processor the build is for, in
+    # Debian's names.
+    if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+        set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+    elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
+        set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
+    endif()
+    if(NOT CIRC_STATIC_LINK)
+        set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # the libraries the programs load
+    endif()
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog
+                   @ONLY)
+    # What Debian wants beside what cmake --install puts: the manual pages
+    # compressed, the copyright and changelog files, lintian's overrides.
+    set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/CircDebianFiles.cmake)
+    set(CPACK_CIRC_BINARY_DIR ${PROJECT_BINARY_DIR})
+    set(CPACK_CIRC_STRIP ${CMAKE_STRIP})
+endif()
+
+include(CPack)

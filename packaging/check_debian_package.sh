@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Checks a Debian package of circ as a user gets it: lintian passes it with
+# no error and no warning; unpacked into a scratch root, it holds the
+# programs, their compressed manual pages and the copyright file; and the
+# unpacked circxy and circlen, run on piped answers, print their dialogues.
+#
+#   check_debian_package.sh PACKAGE.deb [EMULATOR...]
+#
+# EMULATOR runs the package's programs where the build machine cannot (for
+# arm64 on amd64: qemu-aarch64-static).
+set -euo pipefail
+package=$1
+shift
+emulator=("$@")
+
+# Pedantic and informational tags are shown, errors and warnings fail.
+passed=true
+report=$(lintian --fail-on error,warning --info --pedantic "$package" 2>&1) || passed=false
+printf '%s\n' "$report" | grep -v 'running with root privileges' || true
+$passed || { echo "FAIL: lintian reports errors or warnings"; exit 1; }
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$package" "$root"
+for file in usr/bin/circxy usr/bin/circlen usr/share/man/man1/circxy.1.gz usr/share/man/man1/circlen.1.gz \
+    usr/share/doc/circ/copyright usr/share/doc/circ/changelog.gz; do
+    [ -f "$root/$file" ] || { echo "FAIL: $file is not in the package"; exit 1; }
+done
+
+expected_circxy='CIRCLE THROUGH THREE POINTS
+
+Number the three points 1-3 (in any order).
+Enter coordinates of points as specified below:
+
+point 1 - x [3.121] ? point 1 - y [4.121] ? point 2 - x [1] ? point 2 - y [5] ? point 3 - x [-1.121] ? point 3 - y [4.121] ? 
+radius of circle = 2.9985
+circle center coordinates (x,y) = (1.0000, 2.0015)'
+expected_circlen='CIRCLE THROUGH THREE POINTS
+
+Number the three points 1-3 (in any order).
+Enter lengths between points as specified below:
+
+length 1-2 [2] ? length 1-3 [1.1] ? length 2-3 [1.1] ? NO SOLUTION FOR THOSE DIMENSIONS - CHECK YOUR MEASUREMENTS
+length 1-2 [2] ? length 1-3 [1.1] ? length 2-3 [1.1] ? RADIUS = 2.500000
+DIAMETER = 5.000000'
+circxy=$(printf '\n\n\n\n\n\n' | "${emulator[@]}" "$root/usr/bin/circxy")
+circlen=$(printf '1\n2\n3\n3\n4\n5\n' | "${emulator[@]}" "$root/usr/bin/circlen")
+[ "$circxy" = "$expected_circxy" ] || { echo "FAIL: the installed circxy wrote:"; echo "$circxy"; exit 1; }
+[ "$circlen" = "$expected_circlen" ] || { echo "FAIL: the installed circlen wrote:"; echo "$circlen"; exit 1; }
+echo "ok: $(basename "$package"): lintian, contents, and the installed programs' dialogues"
