@@ -11,19 +11,28 @@
 
 namespace platform {
 
-// put_back_ holds the locale to return to; the one in force while the object
-// lives is ours to free. glibc hands back a static object for "C", so this
-// allocates nothing there.
+// put_back_ holds the locale to return to.
 static_assert(std::is_pointer_v<locale_t>, "a locale_t is kept as a pointer");
 
+namespace {
+
+// The "C" locale, made at the first use and kept for the run: a locale
+// object never changes, so every object and every thread can use the same.
+// glibc hands back a static object for "C", so this allocates nothing there.
+locale_t c_locale() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
+
+}  // namespace
+
 CLocale::CLocale() : put_back_(nullptr) {
-    const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    const locale_t c = c_locale();
     if (c != static_cast<locale_t>(nullptr)) put_back_ = uselocale(c);
 }
 
 CLocale::~CLocale() {
-    if (put_back_ == nullptr) return;
-    freelocale(uselocale(static_cast<locale_t>(put_back_)));
+    if (put_back_ != nullptr) uselocale(static_cast<locale_t>(put_back_));
 }
 
 }  // namespace platform
