@@ -64,10 +64,10 @@ bool set_up() {
     el_set(editor, EL_HIST, history, lines);
     el_set(editor, EL_PROMPT_ESC, editor_prompt, invisible);
     el_set(editor, EL_SIGNAL, 1);
-    // The keys people expect of a line, where emacs binds them otherwise or
-    // the terminal's description may not name them: Ctrl-W erases the word
-    // before the cursor (not a marked region), and the Delete, Home and End
-    // keys of xterm, the VT220 and rxvt.
+    // The keys people expect of a line, where a version of libedit binds
+    // them otherwise or the terminal's description may not name them:
+    // Ctrl-W erases the word before the cursor (older versions kill a marked
+    // region), and the Delete, Home and End keys of the VT220 and rxvt.
     el_set(editor, EL_BIND, "^W", "ed-delete-prev-word", nullptr);
     el_set(editor, EL_BIND, "\x1b[3~", "ed-delete-next-char", nullptr);
     for (const char* home : {"\x1b[1~", "\x1b[7~"}) el_set(editor, EL_BIND, home, "ed-move-to-beg", nullptr);
