@@ -108,9 +108,11 @@ bool read_line(const char* prompt, char* text, std::size_t room, std::size_t& le
 // numbers with '.' as the decimal point and plain ASCII character classes
 // (the "C" locale), whatever locale the program has chosen; the destructor
 // puts back what was in force. Objects may nest. On POSIX this is the
-// thread's own locale (uselocale); on Windows, whose C runtime has one locale
-// for the whole process, the process's locale is switched only while it is
-// not "C" already.
+// thread's own locale (uselocale), switched only when the thread does not
+// use "C" already (a program that never chose a locale, as ours, changes
+// nothing); on Windows, whose C runtime has one locale for the whole
+// process, the process's locale is switched only while it is not "C"
+// already.
 class CLocale {
 public:
     CLocale();
