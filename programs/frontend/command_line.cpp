@@ -17,7 +17,12 @@ constexpr const char* keys =
     "At a prompt, Enter keeps the default shown in brackets, and so does a line\n"
     "that does not begin with a number. Ctrl-D at a prompt ends the input: that\n"
     "prompt and every one after it take their defaults. Give every value in the\n"
-    "same unit and type no unit; the results are in that unit.\n";
+    "same unit and type no unit; the results are in that unit.\n"
+    "\n"
+    "On a terminal the line can be edited: Left, Right, Home, End, Backspace,\n"
+    "Delete, Ctrl-A, Ctrl-E, Ctrl-K (to its end), Ctrl-U (all of it), Ctrl-W (the\n"
+    "word before the cursor); Up and Down bring back the answers given before.\n"
+    "Ctrl-Z suspends the program and fg brings the dialogue back.\n";
 
 void write_usage(const Usage& usage) {
     std::printf("Usage: %s [-h | --help | --version]\n\n", usage.name);

@@ -62,6 +62,7 @@ TEST(CommandLine, AnswersWithoutTheDialogue) {
                     EXPECT_NE(o.out.find("Enter keeps the default shown in brackets"), std::string::npos)
                         << o.out;
                     EXPECT_NE(o.out.find("Ctrl-D at a prompt ends the input"), std::string::npos) << o.out;
+                    EXPECT_NE(o.out.find("On a terminal the line can be edited"), std::string::npos) << o.out;
                     for (const char* status : {"\n  0      ", "\n  1      ",
                                                "\n  2      an unexpected argument\n", "\n  128+n  "}) {
                         EXPECT_NE(o.out.find(status), std::string::npos) << shown << ": " << status;
