@@ -3,7 +3,9 @@
 // puts the terminal back in its own mode before a signal reaches the
 // program's handlers and shows the line again after a continue or a resize.
 #include <histedit.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -99,6 +101,21 @@ bool compose_prompt(const char* prompt) {
     return fits;
 }
 
+// Whether an end of input was typed before the editor reads: Ctrl-D typed
+// ahead of the prompt, or sent by script(1) when its own input ends. The
+// terminal holds it in its line buffer, in its usual mode, as a line with
+// no characters, which the editor's own mode would lose; a read takes it.
+bool end_typed_ahead() {
+    pollfd in{STDIN_FILENO, POLLIN, 0};
+    if (poll(&in, 1, 0) != 1 || (in.revents & POLLIN) == 0) return false;
+    int waiting = 0;
+    if (ioctl(STDIN_FILENO, FIONREAD, &waiting) != 0 || waiting != 0) return false;
+    char c[2] = {};
+    const ssize_t n = read(STDIN_FILENO, c, 1);
+    if (n == 1) el_push(editor, c);  // a character after all: the editor reads it first
+    return n == 0;
+}
+
 }  // namespace
 
 bool input_is_editable() {
@@ -110,6 +127,12 @@ bool read_line(const char* prompt, char* text, std::size_t room, std::size_t& le
     text[0] = '\0';
     length = 0;
     if (ended || !input_is_editable()) {
+        std::fputs(prompt, stdout);
+        std::fflush(stdout);
+        return false;
+    }
+    if (end_typed_ahead()) {
+        ended = true;
         std::fputs(prompt, stdout);
         std::fflush(stdout);
         return false;

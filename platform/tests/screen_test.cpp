@@ -1,20 +1,17 @@
 // How the screen is taken and handed back, seen in every byte a program
 // leaves on its standard output: a file, which tells no size, and a
 // pseudo-terminal of a chosen size.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
+
+#include "platform/tests/pseudo_terminal.hpp"
 
 namespace {
 
@@ -86,49 +83,18 @@ Outcome run_on_file(const char* end, int ignored) {
 }
 
 // Runs the fixture on a pseudo-terminal of rows x columns (0 x 0: one that
-// nobody gave a size) that passes every byte as written. A fixture that
-// stops is continued; what it writes meanwhile is collected as it comes.
+// nobody gave a size). A fixture that stops is continued; what it writes
+// meanwhile is collected as it comes.
 Outcome run_on_terminal(unsigned short rows, unsigned short columns, const char* end, int ignored) {
-    Outcome o{"", -1, false};
-    const int master = posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
+    platform::testing::PseudoTerminal terminal;
+    if (!platform::testing::open_pseudo_terminal(terminal, rows, columns))
         return {"(no pseudo-terminal)", -1, false};
-    const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
-    termios mode{};
-    tcgetattr(terminal, &mode);
-    mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);  // no carriage return added to a line feed
-    tcsetattr(terminal, TCSANOW, &mode);
-    const winsize size{rows, columns, 0, 0};
-    ioctl(terminal, TIOCSWINSZ, &size);
     no_core_files();
-    const pid_t pid = start_fixture(end, ignored, terminal);
-    close(terminal);
+    const pid_t pid = start_fixture(end, ignored, terminal.terminal);
+    close(terminal.terminal);
     if (pid < 0) return {"(not started)", -1, false};
-
-    auto drain = [&](int wait_ms) {
-        pollfd p{master, POLLIN, 0};
-        char buffer[256];
-        while (poll(&p, 1, wait_ms) == 1 && (p.revents & POLLIN) != 0) {
-            const ssize_t n = read(master, buffer, sizeof buffer);
-            if (n <= 0) break;
-            o.out.append(buffer, static_cast<std::size_t>(n));
-        }
-    };
-    for (;;) {
-        drain(20);
-        int wstatus = 0;
-        const pid_t done = waitpid(pid, &wstatus, WNOHANG | WUNTRACED);
-        if (done == pid && WIFSTOPPED(wstatus)) {
-            o.stopped = true;
-            kill(pid, SIGCONT);
-        } else if (done == pid) {
-            o.status = status_of(wstatus);
-            break;
-        }
-    }
-    drain(200);
-    close(master);
-    return o;
+    const platform::testing::Ending e = platform::testing::collect(terminal, pid, 20);
+    return {e.out, e.status, e.stopped};
 }
 
 const std::string prompt = "point 3 - y [4.121] ? ";

@@ -11,7 +11,8 @@
 # (circxy only: two points that coincide, so the run ends after its last
 # prompt, without a line end of its own, with a message on standard error
 # and status 1), editing (every answer typed with the line editor's keys),
-# history (circlen only: Up after a refusal), paste (all answers pasted at
+# end-of-input (Ctrl-D at the second prompt), history (circlen only: Up
+# after a refusal), paste (all answers pasted at
 # once at the first prompt), suspend (Ctrl-Z while a line is
 # half typed, then fg), ignored (Ctrl-Z and Ctrl-C at a prompt of a program
 # started with SIGTSTP and SIGINT ignored). The shell writes a line before
@@ -261,6 +262,18 @@ case $scenario in
         wait_for "after-0" || exit 1
         [ "$(screen | head -n 1)" = "$last" ] || fail "after Ctrl-L the first row is not '$last'"
         expect_colours "$last" "$yellow_on_green" "the prompt shown again"
+        expect_colours "$result" "$yellow_on_green" "the result line"
+        ;;
+    end-of-input)
+        # Ctrl-D on the empty line of the second prompt: it and every later
+        # one take their defaults at once, as at the end of a piped input.
+        if [ "$name" = circxy ]; then result='radius of circle = 1.7388'; first=0
+        else result='RADIUS = 0.751857'; first=1.5; fi
+        answer "$first" || exit 1
+        wait_for_prompt "${prompts[1]}" || exit 1
+        tm send-keys -t t C-d
+        wait_for "after-0" || exit 1
+        wait_for "$result" || exit 1
         expect_colours "$result" "$yellow_on_green" "the result line"
         ;;
     paste)
