@@ -87,7 +87,6 @@ bool take_line(detail::Prompt& prompt, std::FILE* in, detail::Line& line, bool e
 
 void detail::ask(const char* label, void* variable, const char* descriptor, double fallback, const char* unit,
                  std::FILE* in, std::FILE* out, bool edited) {
-    const platform::CLocale c_locale;
     const char* d = descriptor == nullptr ? "" : descriptor;
     detail::Prompt prompt;
     detail::start(prompt, out);
@@ -109,23 +108,29 @@ void detail::ask(const char* label, void* variable, const char* descriptor, doub
         return;
     }
 
+    // The default is shown and the line converted with '.' as the decimal
+    // point; the line itself is typed in the program's own locale, in which
+    // the line editor knows the characters.
     std::size_t size = 0;
     const Slot fallback_value = convert_default(fallback, code, size);
-    char shown[detail::shown_size];
-    std::size_t shown_size = 0;
-    if (detail::show(&fallback_value, d, code, shown, shown_size, out)) {
-        put(prompt, shown, shown_size);
-    } else {
-        put(prompt, "vpr ERROR\n");
+    {
+        const platform::CLocale c_locale;
+        char shown[detail::shown_size];
+        std::size_t shown_size = 0;
+        if (detail::show(&fallback_value, d, code, shown, shown_size, out)) {
+            put(prompt, shown, shown_size);
+        } else {
+            put(prompt, "vpr ERROR\n");
+        }
     }
     if (unit != nullptr && *unit != '\0') {
         put(prompt, " ");
         put(prompt, unit);
     }
     put(prompt, "] ? ");
-    if (!take_line(prompt, in, line, edited) || !detail::convert_line(line, code, variable)) {
-        std::memcpy(variable, &fallback_value, size);
-    }
+    const bool read = take_line(prompt, in, line, edited);
+    const platform::CLocale c_locale;
+    if (!read || !detail::convert_line(line, code, variable)) std::memcpy(variable, &fallback_value, size);
 }
 
 void vin(const char* label, void* variable, const char* descriptor, double fallback, const char* unit,

@@ -66,10 +66,11 @@ bool set_up() {
     el_set(editor, EL_HIST, history, lines);
     el_set(editor, EL_PROMPT_ESC, editor_prompt, invisible);
     el_set(editor, EL_SIGNAL, 1);
-    // The keys people expect of a line, where a version of libedit binds
+    // The keys people expect of a line, where a version of libedit may bind
     // them otherwise or the terminal's description may not name them:
-    // Ctrl-W erases the word before the cursor (older versions kill a marked
-    // region), and the Delete, Home and End keys of the VT220 and rxvt.
+    // Ctrl-W erases the word before the cursor (not a region between a mark
+    // and the cursor), and the Delete, Home and End keys of the VT220 and
+    // rxvt.
     el_set(editor, EL_BIND, "^W", "ed-delete-prev-word", nullptr);
     el_set(editor, EL_BIND, "\x1b[3~", "ed-delete-next-char", nullptr);
     for (const char* home : {"\x1b[1~", "\x1b[7~"}) el_set(editor, EL_BIND, home, "ed-move-to-beg", nullptr);
@@ -77,9 +78,9 @@ bool set_up() {
     return true;
 }
 
-// The prompt for the editor; gives false, having written it, when it does
-// not fit.
-bool compose_prompt(const char* prompt) {
+// The prompt for the editor: the screen's colours, marked, and prompt; a
+// prompt too long for it is written before the read instead.
+void compose_prompt(const char* prompt) {
     const char* colours = posix::screen_colours();
     const std::size_t c = std::strlen(colours);
     const std::size_t p = std::strlen(prompt);
@@ -98,7 +99,6 @@ bool compose_prompt(const char* prompt) {
         std::fputs(prompt, stdout);
     }
     prompt_text[at] = '\0';
-    return fits;
 }
 
 // Whether an end of input was typed before the editor reads: Ctrl-D typed

@@ -31,6 +31,9 @@ constexpr unsigned short rows_needed = 25;
 constexpr char reset[] = "\x1b[0m";       // SGR 0: the terminal's own colours and attributes
 constexpr char erase_below[] = "\x1b[J";  // ED 0: erase from the cursor to the end of the screen
 
+// The longest colour sequence that is written again (take_screen).
+constexpr std::size_t colours_max = 31;
+
 // Bytes gathered for one write, in a fixed buffer: enough for the colours,
 // the reset, the erase and a size request with two five-digit numbers.
 struct Bytes {
@@ -53,6 +56,7 @@ struct Bytes {
         while (k > 0) add(&digits[--k], 1);
     }
 };
+static_assert(colours_max + sizeof "\x1b[0m\x1b[J\x1b[8;65535;65535t" < sizeof Bytes{}.text);
 
 struct Size {
     unsigned short rows;
@@ -195,7 +199,7 @@ const char* posix::screen_colours() {
 
 Screen take_screen(const char* colours) {
     const std::size_t n = std::strlen(colours);
-    if (n < sizeof colours_again.text) colours_again.add(colours, n);
+    if (n <= colours_max) colours_again.add(colours, n);
     colours_again.text[colours_again.size] = '\0';
 
     const Size s = size_now();

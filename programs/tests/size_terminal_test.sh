@@ -4,8 +4,10 @@
 # 80 x 25 gets the request to grow (xterm's CSI 8 ; rows ; columns t) before
 # the dialogue and the old size asked back at the end, after everything
 # else, both at exit and at Ctrl-C; one of 100 x 30 gets no size request at
-# all. Exits 0 when all checks hold, 1 when one fails, and 77 (a skip for
-# ctest) when script is not installed.
+# all; and a terminal whose description gives fewer than 8 colours, or that
+# the terminal database does not know, gets no escape sequence at all, even
+# when it is small. Exits 0 when all checks hold, 1 when one fails, and 77 (a
+# skip for ctest) when script is not installed.
 #
 #   size_terminal_test.sh PROGRAM
 set -u
@@ -28,12 +30,12 @@ trap 'rm -rf "$work"' EXIT
 
 if [ "$name" = circxy ]; then first_prompt='point 1 - x [3.121] ? '; else first_prompt='length 1-2 [2] ? '; fi
 
-# Runs the program on a pseudo-terminal of ROWS x COLUMNS with a colour
-# terminal's TERM, and ends it as END says: exit (its input ends at once, so
-# every prompt takes its default) or interrupt (Ctrl-C typed at the first
-# prompt). Sets written (the bytes it wrote, between script's own lines) and
-# status.
-run() {  # rows, columns, end
+# Runs the program on a pseudo-terminal of ROWS x COLUMNS with TERM (a
+# colour terminal's when not given), and ends it as END says: exit (its
+# input ends at once, so every prompt takes its default) or interrupt
+# (Ctrl-C typed at the first prompt). Sets written (the bytes it wrote,
+# between script's own lines) and status.
+run() {  # rows, columns, end[, term]
     local log=$work/log input=$work/input
     rm -f "$log" "$input"
     mkfifo "$input"
@@ -48,7 +50,7 @@ run() {  # rows, columns, end
             printf '\003'
         fi
     } >"$input" &
-    env -i TERM=xterm-256color PATH=/usr/bin:/bin \
+    env -i TERM="${4:-xterm-256color}" PATH=/usr/bin:/bin \
         script -qfec "stty rows $1 cols $2; exec $(printf '%q' "$program")" "$log" <"$input" >/dev/null 2>&1
     status=$?
     wait
@@ -78,6 +80,13 @@ run 30 100 exit
 [[ $written == *"CIRCLE THROUGH THREE POINTS"* ]] || fail "100 x 30: the dialogue did not run"
 [[ $written == *$'\e[8;'* ]] && fail "100 x 30: a size request: $(printf '%s' "$written" | grep -ao $'\e\\[8;[0-9;]*t' | cat -v)"
 [[ $written == *"$hand_back" ]] || fail "100 x 30: the screen is not handed back at the end"
+
+for term in vt100 xterm-mono dumb no-such-terminal; do
+    run 20 60 exit "$term"
+    [ "$status" -eq 0 ] || fail "$term: status $status"
+    [[ $written == *"RADIUS = "* || $written == *"radius of circle = "* ]] || fail "$term: no result"
+    [[ $written == *$'\e'* ]] && fail "$term: escape sequences: $(printf '%s' "$written" | cat -v | head -n 3)"
+done
 
 [ "$failures" -eq 0 ] && echo "ok: $name's size on a terminal"
 [ "$failures" -eq 0 ]
