@@ -12,14 +12,13 @@
 # prompt, without a line end of its own, with a message on standard error
 # and status 1), editing (every answer typed with the line editor's keys),
 # end-of-input (Ctrl-D at the second prompt), history (circlen only: Up
-# after a refusal), paste (all answers pasted at
-# once at the first prompt), suspend (Ctrl-Z while a line is
-# half typed, then fg), ignored (Ctrl-Z and Ctrl-C at a prompt of a program
-# started with SIGTSTP and SIGINT ignored). The shell writes a line before
-# the program, which must stay in tmux's history, and one with tabs after
-# it, whose gaps show the background that the program left. Exits 0 when all
-# checks hold, 1 when one fails, and 77 (a skip for ctest) when tmux is not
-# installed.
+# after a refusal), paste (all answers pasted at once at the first prompt),
+# suspend (Ctrl-Z while a line is half typed, then fg), ignored (Ctrl-Z and
+# Ctrl-C at a prompt of a program started with SIGTSTP and SIGINT ignored).
+# The shell writes a line before the program, which must stay in tmux's
+# history, and one with tabs after it, whose gaps show the background that
+# the program left. Exits 0 when all checks hold, 1 when one fails, and 77
+# (a skip for ctest) when tmux is not installed.
 set -u
 
 program=$1
