@@ -32,7 +32,8 @@ fi
 
 socket="circ-terminal-$$"
 tm() { tmux -L "$socket" -f /dev/null "$@"; }
-trap 'tm kill-server >/dev/null 2>&1' EXIT
+# The server's socket file stays behind when the server ends: it goes too.
+trap 'tm kill-server >/dev/null 2>&1; rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket"' EXIT
 
 failures=0
 fail() {
