@@ -36,18 +36,23 @@
 
 namespace console {
 
-// Prepares the screen once at start: asks for 80 x 25 text, sets bright
-// yellow text (PC colour 14) on green (PC colour 2) and clears the screen,
-// cursor at the top left. Writes nothing at all when standard output is not
-// a terminal (on Windows, a console), when TERM is unset, empty or "dumb"
-// (POSIX), or when NO_COLOR is set to a non-empty value, so that piped
+// Prepares the screen once at start: makes room for 80 x 25 text, sets
+// bright yellow text (PC colour 14) on green (PC colour 2) and clears the
+// screen, cursor at the top left; on a terminal what the screen showed goes
+// into its scrollback first. Writes nothing at all when standard output is
+// not a terminal (on Windows, a console), when the terminal's terminfo entry
+// (POSIX) gives fewer than 8 colours (TERM unset, dumb, vt100, xterm-mono, or
+// unknown), or when NO_COLOR is set to a non-empty value, so that piped
 // dialogues hold only their own texts. Once it has coloured the screen, the
 // terminal's own attributes (on Windows also the console's mode and size)
-// are restored, without clearing, whenever the program ends: at exit, and at
-// SIGINT, SIGTERM, SIGHUP and SIGQUIT (on Windows Ctrl-C, Ctrl-Break and the
-// closing of the window), after which the program ends as it would have
-// without the handler (Ctrl-C gives status 130). A signal the program was
-// started with ignored stays ignored. See platform/platform.hpp.
+// are restored, the rest of the screen from the cursor on takes them, and a
+// size that was grown is asked back, without clearing what was written,
+// whenever the program ends: at exit, and at SIGINT, SIGTERM, SIGHUP and
+// SIGQUIT (on Windows Ctrl-C, Ctrl-Break and the closing of the window),
+// after which the program ends as it would have without the handler (Ctrl-C
+// gives status 130). On POSIX the same happens on suspend (Ctrl-Z), and on
+// continue the colours come back and the prompt shows again. A signal the
+// program was started with ignored stays ignored. See platform/platform.hpp.
 void scrinit();
 
 // Classifies a descriptor into a type code 0 to 9 (table above). The letters
@@ -93,7 +98,11 @@ std::int16_t ndec(const void* value, const char* descriptor);
 void vpr(const char* label, const void* value, const char* descriptor);
 
 // Asks for one value: writes "label [", the default as vpr shows it, then
-// " unit] ? " ("] ? " when unit is empty), flushes, and reads one line. The
+// " unit] ? " ("] ? " when unit is empty), flushes, and reads one line. When
+// standard input and output are a terminal (POSIX), the prompt goes to the
+// platform's line editor instead, in the screen's colours, and the line is
+// typed there with the editing keys and the lines given before in this run
+// (platform::read_line); what is shown and stored is the same. The
 // variable then holds the value converted from the start of the line
 // (leading blanks skipped, text after the number ignored: "12abc" gives 12,
 // "1,234" gives 1) or, when the line does not convert, the default:

@@ -1,6 +1,8 @@
 // The console routines over streams the caller chooses. Each behaves as its
 // namesake in console.hpp, which passes standard input and output; tests and
-// other drivers of a dialogue hand in streams of their own.
+// other drivers of a dialogue hand in streams of their own. vin here writes
+// its prompt to out and reads the line from in, on a terminal too: the line
+// editor is the standard form's.
 #pragma once
 
 #include <cstdint>

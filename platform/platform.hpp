@@ -1,13 +1,16 @@
 // The operating system, behind one small interface: what standard output is,
 // the screen taken for a coloured dialogue and handed back at every end of
-// the run, '.' as the decimal point whatever the locale, and whether
-// everything written to standard output arrived.
+// the run, a line read through the system's line editor on a terminal, '.'
+// as the decimal point whatever the locale, and whether everything written
+// to standard output arrived.
 //
 // One implementation per system, chosen by the build: platform/posix/ for
-// Linux and macOS (POSIX calls only), platform/windows/ for Windows 10 and
-// later. Nothing here runs before main, and nothing of the terminal runs
-// when standard output is a file or a pipe.
+// Linux and macOS (POSIX calls, the terminfo library and libedit),
+// platform/windows/ for Windows 10 and later. Nothing here runs before main,
+// and nothing of the terminal runs when standard output is a file or a pipe.
 #pragma once
+
+#include <cstddef>
 
 namespace platform {
 
@@ -16,9 +19,12 @@ namespace platform {
 bool output_is_terminal();
 
 // Whether the screen is to be coloured and cleared: standard output is a
-// terminal that shows colours (on POSIX one whose TERM is set and not "dumb";
-// on Windows any console) and NO_COLOR is unset or empty. The environment is
-// read only when standard output is a terminal.
+// terminal that shows at least 8 colours and NO_COLOR is unset or empty. On
+// POSIX the terminal's description says so: the terminfo entry that TERM
+// names has a "colors" capability of 8 or more (not so for dumb, vt100,
+// xterm-mono, nor for a TERM unset, empty or unknown to the database); on
+// Windows every console does. The environment and the terminal database are
+// read only when standard output is a terminal, and nothing is written.
 bool colour_wanted();
 
 // How take_screen left the screen.
@@ -29,32 +35,89 @@ enum class Screen {
 };
 
 // Takes the screen of standard output for a coloured dialogue. Notes first
-// what it will hand back, then asks for a text area of 80 x 25: on POSIX with
-// xterm's window request, written to standard output, after which the
-// terminal takes the colour and clear sequences (by_sequences); on Windows by
-// growing the console's buffer and window, never shrinking them, and it
-// paints the window itself through the console's calls (painted). From then
-// on the screen is handed back whenever the program ends: at exit, after
-// standard output has been flushed so that everything written comes first;
-// on POSIX at SIGINT, SIGTERM, SIGHUP and SIGQUIT, after which the program
-// ends by that signal as it would have without the handler (status 130 for
-// Ctrl-C); on Windows at Ctrl-C, Ctrl-Break and the closing of the console
-// window, after which the system ends the program as usual. A signal the
-// program was started with ignored (nohup, a background job) stays ignored.
-// Handing back restores the terminal's own text attributes (SGR 0) without
-// clearing, so what was written stays; on Windows it restores the console's
-// attributes and size, and the cells after the cursor take the console's own
-// colours again. Call at most once, when colour_wanted; gives plain, having
-// changed nothing, when standard output has no screen to take.
-Screen take_screen();
+// what it will hand back, then makes room for a text area of 80 x 25, never
+// shrinking it:
+//   - on POSIX it reads the area's size from the terminal device (TIOCGWINSZ),
+//     moves what the screen shows into the terminal's scrollback (the cursor
+//     to the last row and a line feed for every row, so that the clear that
+//     follows loses nothing), and where the area is narrower than 80 columns
+//     or lower than 25 rows asks the terminal to grow it, each direction to
+//     the larger of its size and the minimum (xterm's window request, CSI 8 ;
+//     rows ; columns t); a larger terminal, and one that tells no size, get
+//     no request. All this is written to standard output, after which the
+//     terminal takes the caller's colour and clear sequences (by_sequences);
+//   - on Windows it grows the console's buffer and window where they are
+//     smaller and paints the window itself through the console's calls
+//     (painted).
+// colours is the sequence that gives the dialogue's colours (ECMA-48 SGR, at
+// most 31 bytes), which the caller writes after by_sequences; the POSIX
+// screen writes it again wherever the dialogue gets the terminal back: in
+// front of every prompt of the line editor (read_line), and on continue
+// after a suspend. Windows paints PC colour 14 on 2 itself and ignores it.
+//
+// From then on the screen is handed back whenever the program ends: at exit,
+// after standard output has been flushed so that everything written comes
+// first; on POSIX at SIGINT, SIGTERM, SIGHUP and SIGQUIT, after which the
+// program ends by that signal as it would have without the handler (status
+// 130 for Ctrl-C); on Windows at Ctrl-C, Ctrl-Break and the closing of the
+// console window, after which the system ends the program as usual. Handing
+// back restores the terminal's own text attributes (SGR 0), then erases from
+// the cursor to the end of the screen in them (CSI J), so that the dialogue
+// stays visible above and what comes after it stands on the terminal's own
+// background, and asks for the old size back where it was grown; on Windows
+// it restores the console's attributes and size, and the cells after the
+// cursor take the console's own colours again. On POSIX the screen is also
+// handed back on suspend (SIGTSTP, Ctrl-Z), after which the program stops as
+// it would have; on continue (SIGCONT) colours is written again, the area is
+// grown again where it is smaller, and the line editor shows the prompt
+// again with what had been typed of its line. A signal the program was
+// started with ignored (nohup, a background job) stays ignored. The handlers
+// write only bytes built in advance or in fixed buffers, with write(2).
+// Call at most once, when colour_wanted; gives plain, having changed
+// nothing, when standard output has no screen to take.
+Screen take_screen(const char* colours);
+
+// Whether lines of standard input are to be read through read_line: on POSIX
+// standard input and standard output are both terminals and the line editor
+// could be set up there; never on Windows, whose console edits a line itself
+// (arrows, F7 for earlier lines) before the program reads it. Decided at the
+// first call, which sets the editor up, and kept; nothing of the editor runs
+// when this is false.
+bool input_is_editable();
+
+// Reads one line of standard input through the system's line editor (on
+// POSIX libedit, in its emacs key bindings), after standard output has been
+// flushed. prompt, a text without a line end, stands in front of the line,
+// in the screen's colours when take_screen coloured it, and the editor shows
+// it again whole whenever it redraws the line (Ctrl-L, a resize of the
+// window, fg after Ctrl-Z). The keys: Left, Right, Home and End (Ctrl-A,
+// Ctrl-E) move, Backspace and Delete erase a character, Ctrl-W the word
+// before the cursor, Ctrl-K the rest of the line, Ctrl-U the whole line; Up
+// and Down go through the lines read before in this run (empty ones are not
+// kept). Lines typed or pasted ahead are read one at a time, each by its own
+// call. The line, without its line end, goes to text: its first room - 1
+// characters and a zero byte; length receives the line's whole length,
+// which may be more. At the end of input (Ctrl-D on an empty line), or when
+// the editor fails, gives false with an empty text; so does every later
+// call, without waiting, after writing its prompt as it is, so that each
+// question and its default still show; a Ctrl-D typed before the read ends
+// the input too. While it reads, the editor puts the terminal back in its
+// usual mode before a signal reaches the program's handlers (the end of the
+// program, Ctrl-Z) and takes it again on continue; a signal the program was
+// started with ignored stays ignored, and the line goes on. room is at least
+// 1. On Windows the line is read from standard input as it comes, after
+// prompt is written.
+bool read_line(const char* prompt, char* text, std::size_t room, std::size_t& length);
 
 // While an object of this class lives, the calling thread formats and reads
 // numbers with '.' as the decimal point and plain ASCII character classes
 // (the "C" locale), whatever locale the program has chosen; the destructor
 // puts back what was in force. Objects may nest. On POSIX this is the
-// thread's own locale (uselocale); on Windows, whose C runtime has one locale
-// for the whole process, the process's locale is switched only while it is
-// not "C" already.
+// thread's own locale (uselocale), switched only when the thread does not
+// use "C" already (a program that never chose a locale, as ours, changes
+// nothing); on Windows, whose C runtime has one locale for the whole
+// process, the process's locale is switched only while it is not "C"
+// already.
 class CLocale {
 public:
     CLocale();

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/platform.hpp"
+
 namespace console::detail {
 
 namespace {
@@ -93,6 +95,16 @@ bool read_line(std::FILE* in, Line& line) {
     line.text[line.size] = '\0';
     line.size = std::strlen(line.text);  // a NUL byte ends the text
     return any;
+}
+
+bool read_edited_line(const char* prompt, Line& line) {
+    std::size_t length = 0;
+    if (!platform::read_line(prompt, line.text, sizeof line.text, length)) {
+        line.size = 0;
+        return false;
+    }
+    line.size = std::strlen(line.text);  // a NUL byte ends the text
+    return true;
 }
 
 bool convert_line(const Line& line, int code, void* variable) {

@@ -29,6 +29,11 @@ struct Line {
 // the input has ended (or fails) before any character of a new line.
 bool read_line(std::FILE* in, Line& line);
 
+// Reads one line of standard input through the platform's line editor, with
+// prompt shown in front of it, keeping of it what read_line keeps. Gives
+// false, with an empty line, at the end of input, and at every later call.
+bool read_edited_line(const char* prompt, Line& line);
+
 // Converts the start of line into variable as type code `code` (0 or 2 to 9)
 // reads it: the first character for 0, a decimal integer that fits the type
 // for 2 to 7, a real for 8 and 9; blanks before a number are skipped and text

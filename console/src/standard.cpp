@@ -1,6 +1,8 @@
 // The routines of console.hpp: their stream forms over standard input and
 // standard output.
 #include "console/console.hpp"
+#include "console/src/ask.hpp"
+#include "console/src/screen.hpp"
 #include "console/stream.hpp"
 #include "platform/platform.hpp"
 
@@ -11,7 +13,7 @@ void scrinit() {
     // The platform sets the screen's size and hands it all back at the end;
     // where the terminal takes escape sequences, the colours and the clear
     // are written as into any stream.
-    scrinit(stdout, platform::take_screen() == platform::Screen::by_sequences);
+    scrinit(stdout, platform::take_screen(detail::colours) == platform::Screen::by_sequences);
 }
 
 std::int8_t cf(const char* descriptor) { return cf(descriptor, stdout); }
@@ -21,7 +23,9 @@ std::int16_t ndec(const void* value, const char* descriptor) { return ndec(value
 void vpr(const char* label, const void* value, const char* descriptor) { vpr(label, value, descriptor, stdout); }
 
 void vin(const char* label, void* variable, const char* descriptor, double fallback, const char* unit) {
-    vin(label, variable, descriptor, fallback, unit, stdin, stdout);
+    // On a terminal the platform's line editor reads the line, and shows the
+    // prompt; elsewhere it is read as from any stream.
+    detail::ask(label, variable, descriptor, fallback, unit, stdin, stdout, platform::input_is_editable());
 }
 
 }  // namespace console

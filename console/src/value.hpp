@@ -6,6 +6,10 @@
 
 namespace console::detail {
 
+// The type code of a descriptor as cf gives it, -1 for one it cannot
+// classify, without cf's message.
+int type_code(const char* descriptor);
+
 // A text variable holds 39 characters and a zero byte.
 inline constexpr std::size_t text_max = 39;
 

@@ -3,7 +3,10 @@
 #include <cstring>
 #include <limits>
 
+#include "console/src/ask.hpp"
 #include "console/src/line.hpp"
+#include "console/src/prompt.hpp"
+#include "console/src/shown.hpp"
 #include "console/src/value.hpp"
 #include "console/stream.hpp"
 #include "platform/platform.hpp"
@@ -68,41 +71,71 @@ void copy_text(char* variable, const detail::Line& line) {
     variable[n] = '\0';
 }
 
+// Shows the prompt and reads the line: through the line editor, which shows
+// the prompt, or from in once the prompt is written and flushed.
+bool take_line(detail::Prompt& prompt, std::FILE* in, detail::Line& line, bool edited) {
+    if (edited) {
+        std::fflush(prompt.out);
+        return detail::read_edited_line(prompt.text, line);
+    }
+    spill(prompt);
+    std::fflush(prompt.out);
+    return detail::read_line(in, line);
+}
+
 }  // namespace
 
-void vin(const char* label, void* variable, const char* descriptor, double fallback, const char* unit,
-         std::FILE* in, std::FILE* out) {
-    const platform::CLocale c_locale;
+void detail::ask(const char* label, void* variable, const char* descriptor, double fallback, const char* unit,
+                 std::FILE* in, std::FILE* out, bool edited) {
     const char* d = descriptor == nullptr ? "" : descriptor;
-    std::fputs(label == nullptr ? "" : label, out);
-    std::fputs(" [", out);
-    const int code = cf(d, out);
+    detail::Prompt prompt;
+    detail::start(prompt, out);
+    put(prompt, label == nullptr ? "" : label);
+    put(prompt, " [");
+    const int code = detail::type_code(d);
     if (code < 0) {
+        spill(prompt);
+        cf(d, out);
         std::fputs("VIN ERROR\n", out);
         return;
     }
     detail::Line line;
     if (code == 1) {
         char* text = static_cast<char*>(variable);
-        std::fwrite(text, 1, strnlen(text, text_max), out);
-        std::fputs("] ? ", out);
-        std::fflush(out);
-        if (detail::read_line(in, line) && line.size > 0) copy_text(text, line);
+        put(prompt, text, strnlen(text, text_max));
+        put(prompt, "] ? ");
+        if (take_line(prompt, in, line, edited) && line.size > 0) copy_text(text, line);
         return;
     }
 
+    // The default is shown and the line converted with '.' as the decimal
+    // point; the line itself is typed in the program's own locale, in which
+    // the line editor knows the characters.
     std::size_t size = 0;
     const Slot fallback_value = convert_default(fallback, code, size);
-    vpr("", &fallback_value, d, out);
+    {
+        const platform::CLocale c_locale;
+        char shown[detail::shown_size];
+        std::size_t shown_size = 0;
+        if (detail::show(&fallback_value, d, code, shown, shown_size, out)) {
+            put(prompt, shown, shown_size);
+        } else {
+            put(prompt, "vpr ERROR\n");
+        }
+    }
     if (unit != nullptr && *unit != '\0') {
-        std::fputc(' ', out);
-        std::fputs(unit, out);
+        put(prompt, " ");
+        put(prompt, unit);
     }
-    std::fputs("] ? ", out);
-    std::fflush(out);
-    if (!detail::read_line(in, line) || !detail::convert_line(line, code, variable)) {
-        std::memcpy(variable, &fallback_value, size);
-    }
+    put(prompt, "] ? ");
+    const bool read = take_line(prompt, in, line, edited);
+    const platform::CLocale c_locale;
+    if (!read || !detail::convert_line(line, code, variable)) std::memcpy(variable, &fallback_value, size);
+}
+
+void vin(const char* label, void* variable, const char* descriptor, double fallback, const char* unit,
+         std::FILE* in, std::FILE* out) {
+    detail::ask(label, variable, descriptor, fallback, unit, in, out, false);
 }
 
 }  // namespace console

@@ -1,11 +1,11 @@
 #include <cstdio>
 #include <cstring>
-#include <limits>
 
 #include "console/src/engineering.hpp"
 #include "console/src/fixed.hpp"
 #include "console/src/format.hpp"
 #include "console/src/separators.hpp"
+#include "console/src/shown.hpp"
 #include "console/src/value.hpp"
 #include "console/stream.hpp"
 #include "platform/platform.hpp"
@@ -19,16 +19,8 @@ using detail::fetch;
 using detail::fetch_real;
 using detail::text_max;
 
-// The longest text one checked conversion writes: a sign, the 309 digits of
-// the largest double, a point and the largest precision. A width cannot
-// exceed it, nor can an integer, a character or a 39-character text.
-constexpr std::size_t conversion_max =
-    1 + (std::numeric_limits<double>::max_exponent10 + 1) + 1 + detail::field_max;
-// Literal text around the conversion comes from the descriptor.
-constexpr std::size_t unseparated_max = conversion_max + descriptor_max;
-// One separator at most for every three characters before the reference point.
-constexpr std::size_t value_text_size = unseparated_max + unseparated_max / 3 + 1;
-static_assert(detail::engineering_max + descriptor_max + 1 < value_text_size);
+// Room for the value text itself: the shown text less its line end.
+constexpr std::size_t value_text_size = detail::shown_size - 1;
 
 bool is_real(int code) { return code == 8 || code == 9; }
 
@@ -121,13 +113,25 @@ bool format_value(const void* value, const char* descriptor, int code, char* tex
 
 }  // namespace
 
+bool detail::show(const void* value, const char* descriptor, int code, char (&text)[shown_size],
+                  std::size_t& size, std::FILE* messages) {
+    size = 0;
+    if (!format_value(value, descriptor, code, text, size, messages)) {
+        size = 0;
+        return false;
+    }
+    if (std::strchr(descriptor, '\n') != nullptr && std::memchr(text, '\n', size) == nullptr)
+        text[size++] = '\n';
+    return true;
+}
+
 void vpr(const char* label, const void* value, const char* descriptor, std::FILE* out) {
     const platform::CLocale c_locale;
     const char* d = descriptor == nullptr ? "" : descriptor;
     const int code = cf(d, out);
-    char text[value_text_size];
+    char text[detail::shown_size];
     std::size_t size = 0;
-    if (code < 0 || !format_value(value, d, code, text, size, out)) {
+    if (code < 0 || !detail::show(value, d, code, text, size, out)) {
         std::fputs("vpr ERROR\n", out);
         return;
     }
@@ -136,7 +140,6 @@ void vpr(const char* label, const void* value, const char* descriptor, std::FILE
         std::fputs(" = ", out);
     }
     std::fwrite(text, 1, size, out);
-    if (std::strchr(d, '\n') != nullptr && std::memchr(text, '\n', size) == nullptr) std::fputc('\n', out);
 }
 
 }  // namespace console

@@ -4,23 +4,26 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/platform.hpp"
 
 namespace platform {
 
-bool posix::colour_wanted(bool is_terminal, const char* term, const char* no_color) {
+bool posix::colour_wanted(bool is_terminal, int colours, const char* no_color) {
     if (!is_terminal) return false;
-    if (term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0) return false;
-    return no_color == nullptr || *no_color == '\0';
+    if (no_color != nullptr && *no_color != '\0') return false;
+    return colours >= colours_needed;
 }
 
 bool output_is_terminal() { return isatty(STDOUT_FILENO) == 1; }
 
 bool colour_wanted() {
-    // The environment is read only for a terminal: a pipe never gets colour.
-    return output_is_terminal() && posix::colour_wanted(true, std::getenv("TERM"), std::getenv("NO_COLOR"));
+    // The environment and the database are read only for a terminal: a pipe
+    // never gets colour. NO_COLOR is asked first, as it costs nothing.
+    if (!output_is_terminal()) return false;
+    const char* no_color = std::getenv("NO_COLOR");
+    if (!posix::colour_wanted(true, posix::colours_needed, no_color)) return false;
+    return posix::colour_wanted(true, posix::terminal_colours(std::getenv("TERM")), no_color);
 }
 
 }  // namespace platform

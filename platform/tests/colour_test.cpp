@@ -6,26 +6,39 @@ namespace {
 
 struct Case {
     bool terminal;
-    const char* term;
+    int colours;
     const char* no_color;
     bool colour;
 };
 
-// Colour only on a terminal that names itself and is not dumb, and only
-// when NO_COLOR is unset or empty.
-TEST(Colour, OnlyOnCapableTerminals) {
+// Colour only on a terminal whose description gives at least 8 colours, and
+// only when NO_COLOR is unset or empty.
+TEST(Colour, OnlyOnTerminalsWithEightColours) {
     const Case cases[] = {
-        {true, "xterm-256color", nullptr, true},
-        {true, "screen", "", true},
-        {false, "xterm", nullptr, false},
-        {true, "dumb", nullptr, false},
-        {true, nullptr, nullptr, false},
-        {true, "", nullptr, false},
-        {true, "xterm", "1", false},
+        {true, 256, nullptr, true}, {true, 8, "", true},       {false, 256, nullptr, false},
+        {true, 0, nullptr, false},  {true, 7, nullptr, false}, {true, 256, "1", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(platform::posix::colour_wanted(c.terminal, c.term, c.no_color), c.colour)
-            << c.terminal << " " << (c.term ? c.term : "(unset)") << " " << (c.no_color ? c.no_color : "(unset)");
+        EXPECT_EQ(platform::posix::colour_wanted(c.terminal, c.colours, c.no_color), c.colour)
+            << c.terminal << " " << c.colours << " " << (c.no_color ? c.no_color : "(unset)");
+    }
+}
+
+struct Description {
+    const char* term;
+    int colours;
+};
+
+// The colours come from the terminal's terminfo entry, not from its name:
+// none for a terminal without colours, one without a description, and an
+// unset or empty TERM. The entries are those of Debian's ncurses-base.
+TEST(Colour, FromTheTerminalsDescription) {
+    const Description cases[] = {
+        {"xterm-256color", 256}, {"screen", 8}, {"linux", 8}, {"vt100", 0}, {"xterm-mono", 0}, {"dumb", 0},
+        {"no-such-terminal", 0}, {"", 0},       {nullptr, 0},
+    };
+    for (const Description& c : cases) {
+        EXPECT_EQ(platform::posix::terminal_colours(c.term), c.colours) << (c.term ? c.term : "(unset)");
     }
 }
 

@@ -32,4 +32,18 @@ TEST(CLocale, PointWhileAliveThenThePrograms) {
     EXPECT_EQ(one_and_a_half(), "1,5");
 }
 
+// The same when the program itself has chosen the locale (setlocale) and
+// the thread follows it, as a program that calls setlocale(LC_ALL, "") does.
+TEST(CLocale, PointUnderTheProgramsOwnLocale) {
+    if (setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
+        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
+    ASSERT_EQ(one_and_a_half(), "1,5") << "the locale should use a decimal comma";
+    {
+        const platform::CLocale c_locale;
+        EXPECT_EQ(one_and_a_half(), "1.5");
+    }
+    EXPECT_EQ(one_and_a_half(), "1,5");
+    setlocale(LC_NUMERIC, "C");
+}
+
 }  // namespace

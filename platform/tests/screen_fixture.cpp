@@ -1,10 +1,15 @@
 // Takes the screen whatever standard output is, writes circxy's last prompt,
 // which has no line end, and ends as its argument says:
-//   exit               returns from main with status 1, as circxy does after
-//                      its no-circle message;
-//   INT, TERM or HUP   raises that signal, the prompt flushed first as the
-//                      dialogue flushes it; when the signal is ignored the
-//                      fixture goes on, writes "went on" and returns 0.
+//   exit                   returns from main with status 1, as circxy does
+//                          after its no-circle message;
+//   INT, TERM, HUP, QUIT   raises that signal, the prompt flushed first as
+//                          the dialogue flushes it; when the signal is
+//                          ignored the fixture goes on, writes "went on" and
+//                          returns 0;
+//   TSTP                   raises SIGTSTP, as Ctrl-Z does, and once continued
+//                          (or at once, when it is ignored) writes "went on"
+//                          and returns 0.
+// The dialogue's colours are handed to the screen as "\x1b[42;93m".
 #include <signal.h>
 
 #include <cstdio>
@@ -12,12 +17,26 @@
 
 #include "platform/platform.hpp"
 
+namespace {
+
+struct End {
+    const char* name;
+    int signal;
+};
+constexpr End ends[] = {
+    {"INT", SIGINT}, {"TERM", SIGTERM}, {"HUP", SIGHUP}, {"QUIT", SIGQUIT}, {"TSTP", SIGTSTP}};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     const char* end = argc > 1 ? argv[1] : "exit";
-    platform::take_screen();
+    platform::take_screen("\x1b[42;93m");
     std::fputs("point 3 - y [4.121] ? ", stdout);
     if (std::strcmp(end, "exit") == 0) return 1;
-    const int signal = std::strcmp(end, "INT") == 0 ? SIGINT : std::strcmp(end, "TERM") == 0 ? SIGTERM : SIGHUP;
+    int signal = SIGHUP;
+    for (const End& e : ends) {
+        if (std::strcmp(end, e.name) == 0) signal = e.signal;
+    }
     std::fflush(stdout);
     raise(signal);
     std::fputs("went on", stdout);

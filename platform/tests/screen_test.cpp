@@ -1,30 +1,45 @@
-// How the screen is handed back, seen in what a program leaves on its
-// standard output (a file here, so that every byte can be read back).
+// How the screen is taken and handed back, seen in every byte a program
+// leaves on its standard output: a file, which tells no size, and a
+// pseudo-terminal of a chosen size.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <string>
 
+#include "platform/tests/pseudo_terminal.hpp"
+
 namespace {
 
 struct Outcome {
     std::string out;
-    int status;  // the exit status, or 128 + the signal that ended it
+    int status;    // the exit status, or 128 + the signal that ended it
+    bool stopped;  // whether it stopped, and was continued
 };
 
-// Runs the fixture with the given end, started with `ignored` ignored (0 for
-// none) as nohup or a shell's background job starts a program.
-Outcome run_fixture(const char* end, int ignored) {
-    std::FILE* out = std::tmpfile();
-    if (out == nullptr) return {"(no temporary file)", -1};
+// Starts the fixture with the given end and out_fd as its standard output,
+// in a process group of its own, with `ignored` ignored (0 for none) as
+// nohup or a shell's background job starts a program and every other signal
+// at its default. Gives the process, or -1.
+pid_t start_fixture(const char* end, int ignored, int out_fd) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fileno(out), STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out_fd, STDOUT_FILENO);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT}) {
+        if (s != ignored) sigaddset(&defaults, s);
+    }
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    // Its own group, not orphaned: a stop signal stops it.
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
     struct sigaction old {};
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
@@ -32,26 +47,70 @@ Outcome run_fixture(const char* end, int ignored) {
 
     char* argv[] = {const_cast<char*>(SCREEN_FIXTURE), const_cast<char*>(end), nullptr};
     static char* no_environment[] = {nullptr};
-    pid_t pid = 0;
-    Outcome o{"", -1};
-    if (posix_spawn(&pid, SCREEN_FIXTURE, &actions, nullptr, argv, no_environment) == 0) {
+    pid_t pid = -1;
+    if (posix_spawn(&pid, SCREEN_FIXTURE, &actions, &attributes, argv, no_environment) != 0) pid = -1;
+    if (ignored != 0) sigaction(ignored, &old, nullptr);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+int status_of(int wstatus) {
+    return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+}
+
+// A quit signal would leave a core file behind.
+void no_core_files() {
+    const rlimit none{0, 0};
+    setrlimit(RLIMIT_CORE, &none);
+}
+
+Outcome run_on_file(const char* end, int ignored) {
+    std::FILE* out = std::tmpfile();
+    if (out == nullptr) return {"(no temporary file)", -1, false};
+    no_core_files();
+    Outcome o{"", -1, false};
+    const pid_t pid = start_fixture(end, ignored, fileno(out));
+    if (pid > 0) {
         int wstatus = 0;
         waitpid(pid, &wstatus, 0);
-        o.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+        o.status = status_of(wstatus);
     }
-    if (ignored != 0) sigaction(ignored, &old, nullptr);
-    posix_spawn_file_actions_destroy(&actions);
     std::rewind(out);
     for (int c; (c = std::getc(out)) != EOF;) o.out.push_back(static_cast<char>(c));
     std::fclose(out);
     return o;
 }
 
-const std::string resize = "\x1b[8;25;80t";
-const std::string prompt = "point 3 - y [4.121] ? ";
-const std::string reset = "\x1b[0m";
+// Runs the fixture on a pseudo-terminal of rows x columns (0 x 0: one that
+// nobody gave a size). A fixture that stops is continued; what it writes
+// meanwhile is collected as it comes.
+Outcome run_on_terminal(unsigned short rows, unsigned short columns, const char* end, int ignored) {
+    platform::testing::PseudoTerminal terminal;
+    if (!platform::testing::open_pseudo_terminal(terminal, rows, columns))
+        return {"(no pseudo-terminal)", -1, false};
+    no_core_files();
+    const pid_t pid = start_fixture(end, ignored, terminal.terminal);
+    close(terminal.terminal);
+    if (pid < 0) return {"(not started)", -1, false};
+    const platform::testing::Ending e = platform::testing::collect(terminal, pid, 20);
+    return {e.out, e.status, e.stopped};
+}
 
-struct Case {
+const std::string prompt = "point 3 - y [4.121] ? ";
+const std::string colours = "\x1b[42;93m";
+const std::string hand_back = "\x1b[0m\x1b[J";  // own attributes, the rest of the screen erased in them
+
+// What taking a screen of the given rows writes: the cursor to the last row
+// and a line feed for each row, which scrolls the screen into the scrollback.
+std::string scroll(int rows) {
+    return "\x1b[" + std::to_string(rows) + "H" + std::string(rows, '\n');
+}
+std::string size_request(int rows, int columns) {
+    return "\x1b[8;" + std::to_string(rows) + ";" + std::to_string(columns) + "t";
+}
+
+struct FileCase {
     const char* name;
     const char* end;
     int ignored;
@@ -59,22 +118,86 @@ struct Case {
     int status;
 };
 
-// The screen is handed back after everything written, however the program
-// ends; a signal ignored from the start stays ignored, and the program
-// hands the screen back when it ends later.
+// On a file, which tells no size, nothing is scrolled or resized; the screen
+// is handed back after everything written, however the program ends. A
+// signal ignored from the start stays ignored, and the program hands the
+// screen back when it ends later.
 TEST(Screen, HandedBackAfterEverythingWritten) {
-    const Case cases[] = {
-        {"exit after a prompt without a line end", "exit", 0, resize + prompt + reset, 1},
-        {"SIGINT", "INT", 0, resize + prompt + reset, 128 + SIGINT},
-        {"SIGTERM", "TERM", 0, resize + prompt + reset, 128 + SIGTERM},
-        {"SIGHUP", "HUP", 0, resize + prompt + reset, 128 + SIGHUP},
-        {"SIGHUP ignored, as under nohup", "HUP", SIGHUP, resize + prompt + "went on" + reset, 0},
-        {"SIGINT ignored, as in a background job", "INT", SIGINT, resize + prompt + "went on" + reset, 0},
+    const FileCase cases[] = {
+        {"exit after a prompt without a line end", "exit", 0, prompt + hand_back, 1},
+        {"SIGINT", "INT", 0, prompt + hand_back, 128 + SIGINT},
+        {"SIGTERM", "TERM", 0, prompt + hand_back, 128 + SIGTERM},
+        {"SIGHUP", "HUP", 0, prompt + hand_back, 128 + SIGHUP},
+        {"SIGQUIT", "QUIT", 0, prompt + hand_back, 128 + SIGQUIT},
+        {"SIGHUP ignored, as under nohup", "HUP", SIGHUP, prompt + "went on" + hand_back, 0},
+        {"SIGINT ignored, as in a background job", "INT", SIGINT, prompt + "went on" + hand_back, 0},
     };
-    for (const Case& c : cases) {
-        const Outcome o = run_fixture(c.end, c.ignored);
+    for (const FileCase& c : cases) {
+        const Outcome o = run_on_file(c.end, c.ignored);
         EXPECT_EQ(o.out, c.out) << c.name;
         EXPECT_EQ(o.status, c.status) << c.name;
+    }
+}
+
+struct TerminalCase {
+    const char* name;
+    unsigned short rows;
+    unsigned short columns;
+    const char* end;
+    int ignored;
+    std::string out;
+    int status;
+    bool stopped;
+};
+
+// On a terminal the screen moves into the scrollback first; a direction
+// smaller than 80 x 25 grows to the minimum, the other keeps its size, and
+// the old size is asked back at every end; a terminal as large or larger,
+// and one that tells no size, get no size request at all.
+TEST(Screen, GrownWhereSmallerAndSizeAskedBack) {
+    const TerminalCase cases[] = {
+        {"60 x 20, exit", 20, 60, "exit", 0,
+         scroll(20) + size_request(25, 80) + prompt + hand_back + size_request(20, 60), 1, false},
+        {"100 x 20, SIGINT", 20, 100, "INT", 0,
+         scroll(20) + size_request(25, 100) + prompt + hand_back + size_request(20, 100), 128 + SIGINT,
+         false},
+        {"60 x 30, SIGTERM", 30, 60, "TERM", 0,
+         scroll(30) + size_request(30, 80) + prompt + hand_back + size_request(30, 60), 128 + SIGTERM, false},
+        {"79 x 24, SIGHUP", 24, 79, "HUP", 0,
+         scroll(24) + size_request(25, 80) + prompt + hand_back + size_request(24, 79), 128 + SIGHUP, false},
+        {"60 x 20, SIGQUIT", 20, 60, "QUIT", 0,
+         scroll(20) + size_request(25, 80) + prompt + hand_back + size_request(20, 60), 128 + SIGQUIT, false},
+        {"80 x 25, exit", 25, 80, "exit", 0, scroll(25) + prompt + hand_back, 1, false},
+        {"100 x 30, SIGINT", 30, 100, "INT", 0, scroll(30) + prompt + hand_back, 128 + SIGINT, false},
+        {"no size", 0, 0, "exit", 0, prompt + hand_back, 1, false},
+    };
+    for (const TerminalCase& c : cases) {
+        const Outcome o = run_on_terminal(c.rows, c.columns, c.end, c.ignored);
+        EXPECT_EQ(o.out, c.out) << c.name;
+        EXPECT_EQ(o.status, c.status) << c.name;
+    }
+}
+
+// Ctrl-Z hands the terminal back, size included, and stops the program; on
+// continue the colours come back and the size is grown again, and the end
+// hands it all back once more. Started with SIGTSTP ignored, the program
+// does not stop and hands nothing back until it ends.
+TEST(Screen, SuspendHandsBackAndContinueTakesAgain) {
+    const TerminalCase cases[] = {
+        {"60 x 20", 20, 60, "TSTP", 0,
+         scroll(20) + size_request(25, 80) + prompt + hand_back + size_request(20, 60) + colours +
+             size_request(25, 80) + "went on" + hand_back + size_request(20, 60),
+         0, true},
+        {"100 x 30", 30, 100, "TSTP", 0, scroll(30) + prompt + hand_back + colours + "went on" + hand_back, 0,
+         true},
+        {"SIGTSTP ignored", 20, 60, "TSTP", SIGTSTP,
+         scroll(20) + size_request(25, 80) + prompt + "went on" + hand_back + size_request(20, 60), 0, false},
+    };
+    for (const TerminalCase& c : cases) {
+        const Outcome o = run_on_terminal(c.rows, c.columns, c.end, c.ignored);
+        EXPECT_EQ(o.out, c.out) << c.name;
+        EXPECT_EQ(o.status, c.status) << c.name;
+        EXPECT_EQ(o.stopped, c.stopped) << c.name;
     }
 }
 

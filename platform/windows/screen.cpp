@@ -138,7 +138,7 @@ BOOL WINAPI hand_back_at_event(DWORD event) {
 
 }  // namespace
 
-Screen take_screen() {
+Screen take_screen(const char*) {
     HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
     Found before{out, {}, false};
     if (!GetConsoleScreenBufferInfo(out, &before.screen)) return Screen::plain;

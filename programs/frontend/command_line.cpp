@@ -20,13 +20,21 @@ constexpr const char* keys =
     "At a prompt, Enter keeps the default shown in brackets, and so does a line\n"
     "that does not begin with a number. Ctrl-Z then Enter at a prompt ends the\n"
     "input: that prompt and every one after it take their defaults. Give every\n"
-    "value in the same unit and type no unit; the results are in that unit.\n";
+    "value in the same unit and type no unit; the results are in that unit.\n"
+    "\n"
+    "At the console the line is edited with the console's own keys: Left, Right,\n"
+    "Home, End, Backspace, Delete; Up and Down bring back the lines typed before.\n";
 #else
 constexpr const char* keys =
     "At a prompt, Enter keeps the default shown in brackets, and so does a line\n"
     "that does not begin with a number. Ctrl-D at a prompt ends the input: that\n"
     "prompt and every one after it take their defaults. Give every value in the\n"
-    "same unit and type no unit; the results are in that unit.\n";
+    "same unit and type no unit; the results are in that unit.\n"
+    "\n"
+    "On a terminal the line can be edited: Left, Right, Home, End, Backspace,\n"
+    "Delete, Ctrl-A, Ctrl-E, Ctrl-K (to its end), Ctrl-U (all of it), Ctrl-W (the\n"
+    "word before the cursor); Up and Down bring back the answers given before.\n"
+    "Ctrl-Z suspends the program and fg brings the dialogue back.\n";
 #endif
 
 void write_usage(const Usage& usage) {

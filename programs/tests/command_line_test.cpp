@@ -29,8 +29,10 @@ const Program programs_under_test[] = {
 // console, or of a POSIX terminal.
 #ifdef _WIN32
 const char* const end_of_input = "Ctrl-Z then Enter at a prompt ends the\ninput";
+const char* const editing = "At the console the line is edited";
 #else
 const char* const end_of_input = "Ctrl-D at a prompt ends the input";
+const char* const editing = "On a terminal the line can be edited";
 #endif
 
 // Answers that would change the result, were they read.
@@ -72,6 +74,7 @@ TEST(CommandLine, AnswersWithoutTheDialogue) {
                     EXPECT_NE(o.out.find("Enter keeps the default shown in brackets"), std::string::npos)
                         << o.out;
                     EXPECT_NE(o.out.find(as_written(end_of_input)), std::string::npos) << o.out;
+                    EXPECT_NE(o.out.find(as_written(editing)), std::string::npos) << o.out;
                     for (const char* status : {"\n  0      ", "\n  1      ",
                                                "\n  2      an unexpected argument\n", "\n  128+n  "}) {
                         EXPECT_NE(o.out.find(as_written(status)), std::string::npos) << shown << ": " << status;

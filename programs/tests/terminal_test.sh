@@ -6,11 +6,19 @@
 #
 # SCENARIO is one of: enter (Enter at every prompt), typed (a typed triangle),
 # interrupt (Ctrl-C at the first prompt), terminate (SIGTERM at the first
-# prompt), hangup (SIGHUP at the first prompt), dumb (TERM=dumb), no-color
-# (NO_COLOR=1), no-circle (circxy only: two points that coincide, so the run
-# ends after its last prompt, without a line end of its own, with a message
-# on standard error and status 1). Exits 0 when all checks hold, 1 when one fails, and 77 (a
-# skip for ctest) when tmux is not installed.
+# prompt), hangup (SIGHUP at the first prompt), dumb (TERM=dumb), vt100
+# (TERM=vt100), mono (TERM=xterm-mono), no-color (NO_COLOR=1), no-circle
+# (circxy only: two points that coincide, so the run ends after its last
+# prompt, without a line end of its own, with a message on standard error
+# and status 1), editing (every answer typed with the line editor's keys),
+# end-of-input (Ctrl-D at the second prompt), history (circlen only: Up
+# after a refusal), paste (all answers pasted at once at the first prompt),
+# suspend (Ctrl-Z while a line is half typed, then fg), ignored (Ctrl-Z and
+# Ctrl-C at a prompt of a program started with SIGTSTP and SIGINT ignored).
+# The shell writes a line before the program, which must stay in tmux's
+# history, and one with tabs after it, whose gaps show the background that
+# the program left. Exits 0 when all checks hold, 1 when one fails, and 77
+# (a skip for ctest) when tmux is not installed.
 set -u
 
 program=$1
@@ -24,7 +32,8 @@ fi
 
 socket="circ-terminal-$$"
 tm() { tmux -L "$socket" -f /dev/null "$@"; }
-trap 'tm kill-server >/dev/null 2>&1' EXIT
+# The server's socket file stays behind when the server ends: it goes too.
+trap 'tm kill-server >/dev/null 2>&1; rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket"' EXIT
 
 failures=0
 fail() {
@@ -51,15 +60,16 @@ wait_for() {
 # The colours in force where text first appears on the screen, as "fg bg"
 # (SGR numbers; "default" for the terminal's own), from the escape sequences
 # of capture-pane -e.
-colours_at() {
-    screen_with_colours | awk -v text="$1" '
+colours_at() {  # text, and "last" for its last place instead of its first
+    screen_with_colours | awk -v text="$1" -v which="${2:-first}" '
         BEGIN { fg = "default"; bg = "default"; esc = sprintf("%c", 27) }
+        END { if (found != "") print found }
         {
             line = $0
             while (length(line) > 0) {
                 at = index(line, esc "[")
                 chunk = at ? substr(line, 1, at - 1) : line
-                if (index(chunk, text)) { print fg, bg; exit }
+                if (index(chunk, text)) { found = fg " " bg; if (which != "last") exit }
                 if (!at) break
                 line = substr(line, at + 2)
                 end = match(line, /[A-Za-z]/)
@@ -80,9 +90,9 @@ colours_at() {
         }'
 }
 
-expect_colours() {  # text, expected "fg bg", what
+expect_colours() {  # text, expected "fg bg", what, and "last" for its last place on the screen
     local got
-    got=$(colours_at "$1")
+    got=$(colours_at "$1" "${4:-first}")
     [ "$got" = "$2" ] || fail "$3: '$1' in colours '$got', expected '$2'"
 }
 
@@ -100,6 +110,8 @@ term=screen
 environment=""
 case $scenario in
     dumb) term=dumb ;;
+    vt100) term=vt100 ;;
+    mono) term=xterm-mono ;;
     no-color) environment="NO_COLOR=1" ;;
 esac
 
@@ -107,8 +119,11 @@ tm new-session -d -x 80 -y 25 -s t \
     "env -i TERM=$term $environment PATH=/usr/bin:/bin HOME=/tmp PS1='$ ' bash --norc --noprofile -i"
 wait_for '$' || exit 1
 # A trap keeps the shell going after Ctrl-C ends the program, so that it can
-# show the status; the program itself starts with SIGINT at its default.
-tm send-keys -t t "trap : INT; '$program'; echo after-\$?" Enter
+# show the status; the program itself starts with SIGINT at its default,
+# except where it is to start with signals ignored.
+ignore=""
+[ "$scenario" = ignored ] && ignore="trap '' TSTP INT;"
+tm send-keys -t t "trap : INT; $ignore echo before-the-program; '$program'; printf 'after-%s\t|\t|\n' \$?" Enter
 
 if [ "$name" = circxy ]; then
     prompts=('point 1 - x [3.121] ?' 'point 1 - y [4.121] ?' 'point 2 - x [1] ?' 'point 2 - y [5] ?'
@@ -121,12 +136,26 @@ fi
 first_prompt=${prompts[0]}
 wait_for "$first_prompt" || exit 1
 
-# Answers each prompt once it is on the screen, as a person does: keys typed
-# ahead would be echoed before the next prompt and shift the lines.
+# Waits until the cursor stands on a line that begins with the prompt, for
+# at most twenty seconds: the prompt is the one being asked, not an earlier
+# one with the same text.
+wait_for_prompt() {
+    local row
+    for _ in $(seq 200); do
+        row=$(tm display-message -p -t t '#{cursor_y}')
+        [[ $(screen | sed -n "$((row + 1))p") == "$1"* ]] && return 0
+        sleep 0.1
+    done
+    fail "the cursor never stood at the prompt '$1'"
+    return 1
+}
+
+# Answers each prompt once it is asked, as a person does: keys typed ahead
+# would be echoed before the next prompt and shift the lines.
 answer() {
     local i=0
     for value in "$@"; do
-        wait_for "${prompts[i]}" || return 1
+        wait_for_prompt "${prompts[i]}" || return 1
         if [ -n "$value" ]; then tm send-keys -t t -l "$value"; fi
         tm send-keys -t t Enter
         i=$((i + 1))
@@ -136,10 +165,50 @@ answer() {
 yellow_on_green="93 42"
 defaults="default default"
 
+# From the row that shows the text down to the end of the screen, no cell
+# has a background of its own: the tab gaps of the shell's line after the
+# program, and the rows below it, stand on the terminal's background.
+expect_plain_below() {  # text, what
+    local rows
+    rows=$(screen_with_colours | awk -v text="$1" 'index($0, text) { on = 1 } on')
+    [ -n "$rows" ] || { fail "$2: '$1' is not on the screen"; return; }
+    if printf '%s' "$rows" | grep -qE $'\e\\[([0-9;]*;)?(4[0-7]|10[0-7]|48)[;m]'; then
+        fail "$2: a background below '$1'"
+        printf '%s\n' "$rows" | cat -v
+    fi
+}
+
+# What the screen showed before the program is in tmux's history, as the
+# screen stood: the rows below the shell's last line came along too.
+expect_scrollback_kept() {
+    tm capture-pane -t t -p -S - -E -1 | grep -qx before-the-program \
+        || fail "the line written before the program is not in the history"
+    [ -z "$(tm capture-pane -t t -p -S - -E -1 | tail -n 1)" ] \
+        || fail "the history does not end with the screen's blank rows"
+}
+
+# Types keys at each prompt once it is on the screen, then Enter. Each
+# argument holds one prompt's keys for tmux send-keys, separated by '|';
+# a key that begins with '=' is typed as text.
+type_keys() {
+    local i=0 keys key
+    for keys in "$@"; do
+        wait_for_prompt "${prompts[i]}" || return 1
+        IFS='|' read -ra keys <<<"$keys"
+        for key in "${keys[@]}"; do
+            if [[ $key == =* ]]; then tm send-keys -t t -l "${key#=}"; else tm send-keys -t t "$key"; fi
+        done
+        tm send-keys -t t Enter
+        i=$((i + 1))
+    done
+}
+
 case $scenario in
-    enter | dumb | no-color)
+    enter | dumb | vt100 | mono | no-color)
         blanks=()
         for _ in "${prompts[@]}"; do blanks+=(""); done
+        wait_for "$first_prompt" || exit 1
+        [ "$scenario" = enter ] && expect_scrollback_kept
         answer "${blanks[@]}" || exit 1
         wait_for "after-0" || exit 1
         if [ "$scenario" = enter ]; then
@@ -147,6 +216,7 @@ case $scenario in
             expect_colours "CIRCLE THROUGH" "$yellow_on_green" "the title"
             expect_colours "$result" "$yellow_on_green" "the result line"
             expect_colours "after-0" "$defaults" "text after the program"
+            expect_plain_below "after-0" "after the program"
             # The screen holds the whole dialogue, one prompt to a line.
             if [ "$name" = circxy ]; then
                 expected=$'CIRCLE THROUGH THREE POINTS\n\nNumber the three points 1-3 (in any order).\n'
@@ -167,6 +237,114 @@ case $scenario in
         wait_for "after-0" || exit 1
         expect_colours "$result" "$yellow_on_green" "the result line"
         expect_colours "after-0" "$defaults" "text after the program"
+        expect_plain_below "after-0" "after the program"
+        ;;
+    editing)
+        # Each answer is typed so that only working keys give the value the
+        # result needs: "12", Left, "3" is 132, while Left arriving as an
+        # escape sequence would leave 12 and the rest as text.
+        # Ctrl-L at the last prompt clears the screen and shows the prompt
+        # again, whole, on the first row, with what was typed.
+        if [ "$name" = circxy ]; then
+            # (132, 0), (0, 0), (0, 10): centre (66, 5).
+            type_keys '=12|Left|=3' '=90|Home|DC' '=99|C-a|C-k|=0' '=12|C-u|=0' '=77 0|Home|Right|Right|C-w' \
+                '=105|Home|End|BSpace|C-l' || exit 1
+            last="${prompts[5]} 10"
+            result='radius of circle = 66.1891'
+            wait_for "circle center coordinates (x,y) = (66.0000, 5.0000)" || exit 1
+        else
+            # An equilateral triangle of side 132.
+            type_keys '=12|Left|=3' '=12|Left|Left|Right|=3' '=2|C-a|=13|C-e|BSpace|=2|C-l' || exit 1
+            last="${prompts[2]} 132"
+            result='RADIUS = 76.210236'
+        fi
+        wait_for "$result" || exit 1
+        wait_for "after-0" || exit 1
+        [ "$(screen | head -n 1)" = "$last" ] || fail "after Ctrl-L the first row is not '$last'"
+        expect_colours "$last" "$yellow_on_green" "the prompt shown again"
+        expect_colours "$result" "$yellow_on_green" "the result line"
+        ;;
+    end-of-input)
+        # Ctrl-D on the empty line of the second prompt: it and every later
+        # one take their defaults at once, as at the end of a piped input.
+        if [ "$name" = circxy ]; then result='radius of circle = 1.7388'; first=0
+        else result='RADIUS = 0.751857'; first=1.5; fi
+        answer "$first" || exit 1
+        wait_for_prompt "${prompts[1]}" || exit 1
+        tm send-keys -t t C-d
+        wait_for "after-0" || exit 1
+        wait_for "$result" || exit 1
+        expect_colours "$result" "$yellow_on_green" "the result line"
+        ;;
+    paste)
+        # Lines pasted at the first prompt, as a terminal sends them (each
+        # ending in a carriage return), answer one prompt each.
+        if [ "$name" = circxy ]; then typed=(0 0 4 0 0 3); result='radius of circle = 2.5000'
+        else typed=(3 4 5); result='RADIUS = 2.500000'; fi
+        tm set-buffer -b lines "$(printf '%s\n' "${typed[@]}")"$'\n'
+        tm paste-buffer -t t -b lines
+        wait_for "after-0" || exit 1
+        wait_for "$result" || exit 1
+        for i in "${!typed[@]}"; do
+            screen | grep -qxF -- "${prompts[i]} ${typed[i]}" || fail "no line '${prompts[i]} ${typed[i]}'"
+        done
+        ;;
+    history)
+        # The refused lengths are the editor's history: Up brings back the
+        # last one, to be edited or taken; Up again the ones before.
+        type_keys '=3' '=4' '=50' || exit 1
+        wait_for "NO SOLUTION FOR THOSE DIMENSIONS" || exit 1
+        wait_for_prompt "${prompts[0]}" || exit 1
+        tm send-keys -t t Up
+        wait_for "${prompts[0]} 50" || exit 1
+        tm send-keys -t t BSpace Enter
+        prompts=("${prompts[@]:1}")
+        type_keys 'Up|Up|Up' '=3' || exit 1
+        wait_for "after-0" || exit 1
+        wait_for "RADIUS = 2.500000" || exit 1
+        ;;
+    suspend)
+        # Ctrl-Z with a line half typed: the shell's lines in its own colours.
+        # fg: the prompt again, whole, in the dialogue's colours, with what
+        # was typed; the line then goes on from there.
+        if [ "$name" = circxy ]; then half=0 rest=(0 4 0 0 3) result='radius of circle = 2.5000'
+        else half=3 rest=(4 5) result='RADIUS = 2.500000'; fi
+        tm send-keys -t t -l "$half"
+        tm send-keys -t t C-z
+        wait_for "Stopped" || exit 1
+        wait_for "after-148" || exit 1
+        expect_colours "Stopped" "$defaults" "the shell's line on suspend"
+        expect_plain_below "Stopped" "the shell's lines on suspend"
+        tm send-keys -t t "fg; echo resumed-\$?" Enter
+        # The prompt stands twice on the screen now: where it was asked, and
+        # below the shell's lines, shown again.
+        for _ in $(seq 100); do
+            [ "$(screen | grep -cxF -- "$first_prompt $half")" -ge 2 ] && break
+            sleep 0.1
+        done
+        [ "$(screen | grep -cxF -- "$first_prompt $half")" -ge 2 ] \
+            || fail "after fg the prompt is not shown again with what was typed"
+        expect_colours "$first_prompt $half" "$yellow_on_green" "the prompt shown again" last
+        tm send-keys -t t Enter
+        prompts=("${prompts[@]:1}")
+        answer "${rest[@]}" || exit 1
+        wait_for "resumed-0" || exit 1
+        wait_for "$result" || exit 1
+        expect_colours "$result" "$yellow_on_green" "the result line"
+        expect_colours "resumed-0" "$defaults" "text after the program"
+        expect_plain_below "resumed-0" "after the program"
+        ;;
+    ignored)
+        # Started with SIGTSTP and SIGINT ignored, the program neither stops
+        # nor ends at Ctrl-Z and Ctrl-C, and the line goes on being edited:
+        # "1", Ctrl-Z, Ctrl-C, "2", Left, "3" is 132.
+        if [ "$name" = circxy ]; then rest=("" "" "" "" "") result='radius of circle = 171.0883'
+        else rest=(100 100) result='RADIUS = 66.554359'; fi
+        type_keys '=1|C-z|C-c|=2|Left|=3' || exit 1
+        prompts=("${prompts[@]:1}")
+        answer "${rest[@]}" || exit 1
+        wait_for "after-0" || exit 1
+        wait_for "$result" || exit 1
         ;;
     no-circle)
         answer 1 2 1 2 3 4 || exit 1
@@ -175,6 +353,7 @@ case $scenario in
         expect_colours "${prompts[5]}" "$yellow_on_green" "the last prompt"
         expect_colours "NO CIRCLE THROUGH" "$yellow_on_green" "the message"
         expect_colours "after-1" "$defaults" "text after the program"
+        expect_plain_below "after-1" "after the program"
         ;;
     interrupt | terminate | hangup)
         case $scenario in
@@ -185,6 +364,7 @@ case $scenario in
         wait_for "after-$status" || exit 1
         expect_colours "$first_prompt" "$yellow_on_green" "the prompt"
         expect_colours "after-$status" "$defaults" "text after the program"
+        expect_plain_below "after-$status" "after the program"
         ;;
     *)
         echo "unknown scenario $scenario"

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The size of the terminal, seen in the raw bytes a program writes to a
+# pseudo-terminal (script(1)) whose size is set with stty: one smaller than
+# 80 x 25 gets the request to grow (xterm's CSI 8 ; rows ; columns t) before
+# the dialogue and the old size asked back at the end, after everything
+# else, both at exit and at Ctrl-C; one of 100 x 30 gets no size request at
+# all; and a terminal whose description gives fewer than 8 colours, or that
+# the terminal database does not know, gets no escape sequence at all, even
+# when it is small. Exits 0 when all checks hold, 1 when one fails, and 77 (a
+# skip for ctest) when script is not installed.
+#
+#   size_terminal_test.sh PROGRAM
+set -u
+program=$1
+name=$(basename "$program")
+
+if ! command -v script >/dev/null 2>&1; then
+    echo "script is not installed: skipped"
+    exit 77
+fi
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+if [ "$name" = circxy ]; then first_prompt='point 1 - x [3.121] ? '; else first_prompt='length 1-2 [2] ? '; fi
+
+# Runs the program on a pseudo-terminal of ROWS x COLUMNS with TERM (a
+# colour terminal's when not given), and ends it as END says: exit (its
+# input ends at once, so every prompt takes its default) or interrupt
+# (Ctrl-C typed at the first prompt). Sets written (the bytes it wrote,
+# between script's own lines) and status.
+run() {  # rows, columns, end[, term]
+    local log=$work/log input=$work/input
+    rm -f "$log" "$input"
+    mkfifo "$input"
+    # What is typed comes from a job of its own; script runs in the
+    # foreground, as an asynchronous job would start with SIGINT ignored.
+    {
+        if [ "$3" = interrupt ]; then
+            for _ in $(seq 200); do
+                grep -qF -- "$first_prompt" "$log" 2>/dev/null && break
+                sleep 0.1
+            done
+            printf '\003'
+        fi
+    } >"$input" &
+    env -i TERM="${4:-xterm-256color}" PATH=/usr/bin:/bin \
+        script -qfec "stty rows $1 cols $2; exec $(printf '%q' "$program")" "$log" <"$input" >/dev/null 2>&1
+    status=$?
+    wait
+    # script's log begins and ends with a line of its own.
+    written=$(sed -e '1d' -e '$d' "$log")
+}
+
+grow=$'\e[8;25;80t'
+back=$'\e[8;20;60t'
+hand_back=$'\e[0m\e[J'
+
+for end in exit interrupt; do
+    run 20 60 "$end"
+    expected_status=0
+    [ "$end" = interrupt ] && expected_status=130
+    [ "$status" -eq "$expected_status" ] || fail "60 x 20, $end: status $status, expected $expected_status"
+    before_dialogue=${written%%CIRCLE THROUGH THREE POINTS*}
+    [[ $before_dialogue == *"$grow"* ]] \
+        || fail "60 x 20, $end: no request to grow to 80 x 25 before the dialogue: $(printf '%s' "$before_dialogue" | cat -v)"
+    [[ $written == *"$hand_back$back" ]] \
+        || fail "60 x 20, $end: the old size is not asked back at the end: $(printf '%s' "${written: -60}" | cat -v)"
+    [ "$(grep -o $'\e\\[8;' <<<"$written" | wc -l)" -eq 2 ] || fail "60 x 20, $end: other size requests"
+done
+
+run 30 100 exit
+[ "$status" -eq 0 ] || fail "100 x 30: status $status"
+[[ $written == *"CIRCLE THROUGH THREE POINTS"* ]] || fail "100 x 30: the dialogue did not run"
+[[ $written == *$'\e[8;'* ]] && fail "100 x 30: a size request: $(printf '%s' "$written" | grep -ao $'\e\\[8;[0-9;]*t' | cat -v)"
+[[ $written == *"$hand_back" ]] || fail "100 x 30: the screen is not handed back at the end"
+
+for term in vt100 xterm-mono dumb no-such-terminal; do
+    run 20 60 exit "$term"
+    [ "$status" -eq 0 ] || fail "$term: status $status"
+    [[ $written == *"RADIUS = "* || $written == *"radius of circle = "* ]] || fail "$term: no result"
+    [[ $written == *$'\e'* ]] && fail "$term: escape sequences: $(printf '%s' "$written" | cat -v | head -n 3)"
+done
+
+[ "$failures" -eq 0 ] && echo "ok: $name's size on a terminal"
+[ "$failures" -eq 0 ]
