@@ -7,10 +7,25 @@ set(CMAKE_C_COMPILER ${triple}-gcc)
 set(CMAKE_CXX_COMPILER ${triple}-g++)
 set(CMAKE_LIBRARY_ARCHITECTURE ${triple})
 
+# Debian's arm64 builds of the libraries the programs link (libedit,
+# terminfo, libbsd, libmd), unpacked into a folder of their own by
+# cmake/toolchains/arm64-libraries.sh, which the aarch64 presets name.
+set(CIRC_ARM64_LIBRARIES "" CACHE PATH "Debian's arm64 libraries, unpacked (cmake/toolchains/arm64-libraries.sh)")
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CIRC_ARM64_LIBRARIES)
+set(arm64_library_folders ${CIRC_ARM64_LIBRARIES}/usr/lib/${triple} ${CIRC_ARM64_LIBRARIES}/lib/${triple})
+if(CIRC_ARM64_LIBRARIES)
+    # Where the linker finds them, by name too (a static link names each
+    # archive), and what they need in turn.
+    foreach(folder IN LISTS arm64_library_folders)
+        string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -L${folder} -Wl,-rpath-link,${folder}")
+    endforeach()
+endif()
+
 # Libraries and headers of the target only: the cross compiler's own tree,
-# and the multiarch folders where Debian's arm64 -dev packages put theirs
-# (/usr/lib/aarch64-linux-gnu); programs of the build machine.
-set(CMAKE_FIND_ROOT_PATH /usr/${triple} /)
+# the unpacked arm64 libraries, and the multiarch folders where Debian's
+# arm64 -dev packages put theirs when installed (/usr/lib/aarch64-linux-gnu);
+# programs of the build machine.
+set(CMAKE_FIND_ROOT_PATH /usr/${triple} ${CIRC_ARM64_LIBRARIES} /)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
@@ -19,7 +34,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Built programs run under qemu's user-mode emulation (qemu-user-static),
 # which finds the target's dynamic loader and C library in the cross
 # compiler's tree.
+# The programs that link the unpacked shared libraries (the tests) find
+# them through the emulated loader's search path.
 find_program(CIRC_QEMU NAMES qemu-aarch64-static qemu-aarch64 NO_CMAKE_FIND_ROOT_PATH)
 if(CIRC_QEMU)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${CIRC_QEMU} -L /usr/${triple})
+    if(CIRC_ARM64_LIBRARIES)
+        list(JOIN arm64_library_folders ":" search_path)
+        list(APPEND CMAKE_CROSSCOMPILING_EMULATOR -E LD_LIBRARY_PATH=${search_path})
+    endif()
 endif()
