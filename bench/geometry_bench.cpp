@@ -58,7 +58,8 @@ std::vector<Set> make_sets(int family) {
                 break;
             }
             default: {  // magnitudes 1e-300 to 1e300 in one set
-                for (double& c : s.v) c = std::pow(10.0, 600 * unit(random) - 300) * (unit(random) < 0.5 ? -1 : 1);
+                for (double& c : s.v)
+                    c = std::pow(10.0, 600 * unit(random) - 300) * (unit(random) < 0.5 ? -1 : 1);
                 break;
             }
         }

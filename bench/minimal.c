@@ -1,13 +1,13 @@
 /* The yardstick for circxy's start-up cost: the same dialogue, written with
  * printf and read with fgets, and the circle by the textbook formula. Built
  * statically, it is about the least a C program can spend on this run. */
+#include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <math.h>
 
-static double ask(const char *prompt, double fallback) {
+static double ask(const char* prompt, double fallback) {
     char line[64];
-    char *end;
+    char* end;
     double v;
     printf("%s", prompt);
     fflush(stdout);

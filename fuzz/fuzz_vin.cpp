@@ -19,6 +19,7 @@ struct Ask {
     const char* unit;
 };
 
+// clang-format off
 const Ask asks[] = {
     {"c", 65, ""},          {"s", 0, "mm"},          {"hd", -2.7, ""},    {"hu", 70000, ""},
     {"d", 2.7, "mm"},       {"u", -1, ""},           {"ld", 1e10, ""},    {"lu", -1e10, "long unit text"},
@@ -27,6 +28,7 @@ const Ask asks[] = {
     {"lf", std::numeric_limits<double>::quiet_NaN(), ""}, {"lf", std::numeric_limits<double>::infinity(), ""},
     {"f", 1e300, ""},       {"le", std::numeric_limits<double>::denorm_min(), ""},
 };
+// clang-format on
 
 // One line of in into text (at most size - 1 bytes kept), for the
 // descriptor and unit taken from the input.
@@ -41,8 +43,8 @@ void take_line(std::FILE* in, char* text, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::FILE* in = size == 0 ? std::fopen("/dev/null", "r")
-                              : fmemopen(const_cast<std::uint8_t*>(data), size, "r");
+    std::FILE* in =
+        size == 0 ? std::fopen("/dev/null", "r") : fmemopen(const_cast<std::uint8_t*>(data), size, "r");
     std::FILE* out = std::fopen("/dev/null", "w");
     if (in == nullptr || out == nullptr) return 0;
 

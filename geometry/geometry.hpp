@@ -28,8 +28,8 @@ namespace geometry {
 //   - d1 + d2 = |P1 P2|: both solutions are the point of the segment.
 //   - P1 = P2, d1 = 0 or d2 = 0, and d1 > d2 + |P1 P2| or |P1 P2| > d1 + d2:
 //     the arithmetic leaves the reals and the outputs are NaN or infinite.
-void apex(double x1, double y1, double d1, double x2, double y2, double d2, double& xa, double& ya, double& xb,
-          double& yb);
+void apex(double x1, double y1, double d1, double x2, double y2, double d2, double& xa, double& ya,
+          double& xb, double& yb);
 
 // Two points of the perpendicular bisector of the segment P1 P2: the apexes
 // of the equilateral triangles on it, (xa, ya) to the right of the directed

@@ -13,7 +13,8 @@ namespace console::detail {
 // printf. fixed_integer needs 10^decimals exact in a double, as every power
 // of ten up to 10^22 is.
 inline constexpr int fixed_decimals_max = 9;
-inline constexpr double powers_of_ten[fixed_decimals_max + 1] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+inline constexpr double powers_of_ten[fixed_decimals_max + 1] = {1e0, 1e1, 1e2, 1e3, 1e4,
+                                                                 1e5, 1e6, 1e7, 1e8, 1e9};
 
 // The integer that printf's "%.<decimals>f" writes for v, the decimal point
 // left out: v·10^decimals rounded to nearest, ties to even, from its exact

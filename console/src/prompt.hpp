@@ -30,9 +30,7 @@ inline void start(Prompt& p, std::FILE* out) {
 // it) is written to out, in order; so is all of it when a piece would not
 // fit, and the prompt goes on from the next piece.
 void put(Prompt& p, const char* s, std::size_t n);
-inline void put(Prompt& p, const char* s) {
-    put(p, s, std::strlen(s));
-}
+inline void put(Prompt& p, const char* s) { put(p, s, std::strlen(s)); }
 
 // Writes what is kept to out: before a line is read from a stream, or
 // before a routine writes to out itself.

@@ -20,7 +20,9 @@ std::int8_t cf(const char* descriptor) { return cf(descriptor, stdout); }
 
 std::int16_t ndec(const void* value, const char* descriptor) { return ndec(value, descriptor, stdout); }
 
-void vpr(const char* label, const void* value, const char* descriptor) { vpr(label, value, descriptor, stdout); }
+void vpr(const char* label, const void* value, const char* descriptor) {
+    vpr(label, value, descriptor, stdout);
+}
 
 void vin(const char* label, void* variable, const char* descriptor, double fallback, const char* unit) {
     // On a terminal the platform's line editor reads the line, and shows the

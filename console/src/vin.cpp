@@ -61,7 +61,9 @@ Slot convert_default(double fallback, int code, std::size_t& size) {
 // of a UTF-8 character when the cut falls inside one.
 void copy_text(char* variable, const detail::Line& line) {
     std::size_t n = line.size < text_max ? line.size : text_max;
-    auto continuation = [&](std::size_t i) { return (static_cast<unsigned char>(line.text[i]) & 0xC0) == 0x80; };
+    auto continuation = [&](std::size_t i) {
+        return (static_cast<unsigned char>(line.text[i]) & 0xC0) == 0x80;
+    };
     if (n < line.size && continuation(n)) {
         std::size_t lead = n;
         while (lead > 0 && n - lead < 3 && continuation(lead - 1)) --lead;

@@ -44,7 +44,9 @@ std::size_t render(char* out, std::size_t room, const char* conversion, int code
         case 2:
         case 4: n = std::snprintf(out, room, conversion, static_cast<int>(fetch<std::int16_t>(value))); break;
         case 3:
-        case 5: n = std::snprintf(out, room, conversion, static_cast<int>(fetch<std::uint16_t>(value))); break;
+        case 5:
+            n = std::snprintf(out, room, conversion, static_cast<int>(fetch<std::uint16_t>(value)));
+            break;
         case 6: n = std::snprintf(out, room, conversion, static_cast<int>(fetch<std::int32_t>(value))); break;
         case 7:
             n = std::snprintf(out, room, conversion, static_cast<unsigned>(fetch<std::uint32_t>(value)));
@@ -100,7 +102,8 @@ bool format_value(const void* value, const char* descriptor, int code, char* tex
         letter = conv.letter;
     }
 
-    if (is_real(code) && (std::memchr(text, 'e', size) != nullptr || std::memchr(text, 'E', size) != nullptr)) {
+    if (is_real(code) &&
+        (std::memchr(text, 'e', size) != nullptr || std::memchr(text, 'E', size) != nullptr)) {
         std::size_t mantissa_end = 0;
         size = detail::engineering(fetch_real(value, code), code == 8, letter, text, mantissa_end, out);
         size = detail::copy_literal(format, tail_begin, tail_end, text, size);

@@ -105,7 +105,8 @@ TEST(Allocation, LongDialogueAllocatesNothing) {
     }
     const double values[] = {1e300, DBL_MAX, -DBL_MAX, DBL_TRUE_MIN, 0.000123, 1.23456789012e20, 2.0, -0.0};
     for (double v : values) {
-        for (const char* d : {"lf", "le", "lg", "%99.99lf", "%lE mm", "\nlf", "%d%n"}) console::vpr("v", &v, d, out);
+        for (const char* d : {"lf", "le", "lg", "%99.99lf", "%lE mm", "\nlf", "%d%n"})
+            console::vpr("v", &v, d, out);
         console::ndec(&v, "le", out);
     }
     const std::int32_t n = -2147483647;

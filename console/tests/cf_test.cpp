@@ -15,6 +15,7 @@ struct Case {
 // The letters are found anywhere in the text, in the order c, s, then the
 // base code with later letters winning, then h and l adjusting it.
 TEST(Cf, ClassifiesEveryTypeCode) {
+    // clang-format off
     const Case cases[] = {
         {"c", 0},   {"s", 1},   {"hd", 2},     {"hi", 2},  {"hu", 3},     {"d", 4},  {"i", 4},
         {"u", 5},   {"ld", 6},  {"Ld", 6},     {"lu", 7},  {"f", 8},      {"e", 8},  {"G", 8},
@@ -27,6 +28,7 @@ TEST(Cf, ClassifiesEveryTypeCode) {
         {"hc", 0},      // c and s are never adjusted
         {"ls", 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::int8_t code = -2;
         const std::string out = written([&](std::FILE* f) { code = console::cf(c.descriptor, f); });

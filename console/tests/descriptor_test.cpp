@@ -32,6 +32,7 @@ std::string shown(const Value& value, const char* descriptor) {
 // read another argument for or write through.
 TEST(Descriptor, UnsafeOrMismatchedFormatsAreRefused) {
     const Value v = value_of(std::int32_t{7});
+    // clang-format off
     for (const char* descriptor : {
              "%d%n",       // writes through an argument
              "%*d",        // reads a width argument
@@ -56,6 +57,7 @@ TEST(Descriptor, UnsafeOrMismatchedFormatsAreRefused) {
              "%.100lf",
              "%zd",
          }) {
+        // clang-format on
         EXPECT_EQ(shown(v, descriptor), "vpr ERROR\n") << descriptor;
     }
 }
@@ -94,6 +96,7 @@ struct Case {
 // Checked formats work as printf would for the value's own type; "%%" is a
 // '%'; a literal '.' is a reference point too.
 TEST(Descriptor, CheckedFormatsWork) {
+    // clang-format off
     const Case cases[] = {
         {value_of(2.0), "%8.3lf", "x =    2.000"},
         {value_of(std::int32_t{-45000}), "%10ld", "x =     -45,000"},
@@ -110,6 +113,7 @@ TEST(Descriptor, CheckedFormatsWork) {
         {value_of(1234567.0), "%lG", "x = 1.234567 E6"},  // the form starts from the value
         {value_of(3.0), "%lf.", "x = 3.000,000."},  // the last '.' is the literal one
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(shown(c.value, c.descriptor), c.text) << c.descriptor;
     char text[40] = "abc";
     EXPECT_EQ(written([&](std::FILE* f) { console::vpr("", text, "<%s>", f); }), "<abc>");

@@ -32,6 +32,7 @@ struct Case {
 TEST(Engineering, ZeroSubnormalAndNonFinite) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    // clang-format off
     const Case cases[] = {
         {0.0, "le", "0 E0"},
         {-0.0, "le", "-0 E0"},
@@ -47,6 +48,7 @@ TEST(Engineering, ZeroSubnormalAndNonFinite) {
         {inf, "lE", "INF"},
         {inf, "lf End", "inf End"},  // the 'E' of the tail asks for the form
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(shown(c.value, c.descriptor), c.text) << c.value;
     EXPECT_EQ(shown(std::numeric_limits<float>::denorm_min(), "e"), "1.4012985 E-45");
     EXPECT_EQ(shown(0.0f, "e"), "0 E0");
@@ -55,6 +57,7 @@ TEST(Engineering, ZeroSubnormalAndNonFinite) {
 // The exponent is a multiple of 3 without '+'; the tail follows; only the
 // mantissa can get a separator, and only when rounding carries it to 1000.
 TEST(Engineering, ExponentMantissaAndTail) {
+    // clang-format off
     const Case cases[] = {
         {1.0, "le", "1 E0"},
         {999.0, "le", "999 E0"},
@@ -70,6 +73,7 @@ TEST(Engineering, ExponentMantissaAndTail) {
         {2.0, "lf\nEnd", "2 E0\nEnd"},   // any 'E' in the text, tail included
         {1234.5, "Size: %lE", "1.2345 E3"},  // what stands before the conversion is not shown
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(shown(c.value, c.descriptor), c.text) << c.descriptor;
     EXPECT_EQ(shown(0.000123f, "e"), "123.00001 E-6");  // the float as stored is 1.2300000526e-4
 }
@@ -89,7 +93,8 @@ Decimal exact_decimal(double v) {
     e -= 53;  // v = significand * 2^e
     constexpr std::uint32_t base = 1000000000;
     std::vector<std::uint32_t> limbs;
-    for (; significand != 0; significand /= base) limbs.push_back(static_cast<std::uint32_t>(significand % base));
+    for (; significand != 0; significand /= base)
+        limbs.push_back(static_cast<std::uint32_t>(significand % base));
     auto multiply = [&](std::uint32_t k) {
         std::uint64_t carry = 0;
         for (auto& limb : limbs) {
@@ -161,7 +166,9 @@ void expect_exact_engineering(double v) {
     EXPECT_EQ(mantissa, rounded(decimals)) << "v = " << v;
 
     const double exact = std::strtod(place_point(d.digits, whole).c_str(), nullptr);
-    auto close = [&](std::size_t n) { return std::fabs(exact - std::strtod(rounded(n).c_str(), nullptr)) < 1e-9; };
+    auto close = [&](std::size_t n) {
+        return std::fabs(exact - std::strtod(rounded(n).c_str(), nullptr)) < 1e-9;
+    };
     EXPECT_TRUE(decimals == 10 || close(decimals)) << text;
     for (std::size_t n = 0; n < decimals; ++n) EXPECT_FALSE(close(n)) << text << " could have " << n;
 }

@@ -37,6 +37,7 @@ struct Case {
 // However a line ends, and however long it is, it is one answer: nothing of
 // it is left over for the next prompt.
 TEST(Lines, EachLineIsOneAnswer) {
+    // clang-format off
     const Case cases[] = {
         {"plain", "1\n2\n3\n", {1, 2, 3}},
         {"carriage returns", "1\r\n2\r\n3\r\n", {1, 2, 3}},
@@ -56,6 +57,7 @@ TEST(Lines, EachLineIsOneAnswer) {
         {"invalid UTF-8", "\xff\xfe" "1\n2\n3\n", {7, 2, 3}},
         {"format directives are text", "%s%n%x\n2\n3\n", {7, 2, 3}},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(three_answers(c.input), c.stored) << c.name;
 }
 
@@ -65,6 +67,7 @@ TEST(Lines, EachLineIsOneAnswer) {
 TEST(Lines, NumberAtTheLimitOfTheLine) {
     const auto blanks = [](std::size_t n) { return std::string(n, ' '); };
     const double inf = std::numeric_limits<double>::infinity();
+    // clang-format off
     const Case cases[] = {
         {"ends at the limit, a blank follows", blanks(1021) + "12 \n5\n6\n", {12, 5, 6}},
         {"ends at the limit, letters follow", blanks(1021) + "12abc\n5\n6\n", {12, 5, 6}},
@@ -78,6 +81,7 @@ TEST(Lines, NumberAtTheLimitOfTheLine) {
         {"inf up to the limit", blanks(1020) + "inf \n5\n6\n", {inf, 5, 6}},
         {"infinity past the limit", blanks(1020) + "infinity\n5\n6\n", {7, 5, 6}},  // not inf
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(three_answers(c.input), c.stored) << c.name;
 
     // The integer conversions keep the same limit.

@@ -32,6 +32,7 @@ struct Case {
 
 // The fewest decimals whose text reads back within 1e-9, absolutely.
 TEST(Ndec, FewestDecimalsWithinTolerance) {
+    // clang-format off
     const Case cases[] = {
         {2.0, "lf", 0},
         {1.1, "lf", 1},
@@ -47,6 +48,7 @@ TEST(Ndec, FewestDecimalsWithinTolerance) {
         {-std::numeric_limits<double>::max(), "lf", 0},
         {std::numeric_limits<double>::denorm_min(), "lf", 0},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(ndec_of(c.value, c.descriptor), c.decimals) << c.value;
 }
 
@@ -100,7 +102,8 @@ TEST(Ndec, AgreesWithPrintingAndReadingBack) {
         // value decides (2.5e-3 is a little more or less than its decimal).
         double v = static_cast<double>(digits(random)) / std::pow(10.0, places(random));
         if (k % 3 == 1) v = (std::floor(v) + 0.5) / std::pow(10.0, places(random) % 10);
-        for (int n = nudge(random); n != 0; n += n > 0 ? -1 : 1) v = std::nextafter(v, n > 0 ? INFINITY : -INFINITY);
+        for (int n = nudge(random); n != 0; n += n > 0 ? -1 : 1)
+            v = std::nextafter(v, n > 0 ? INFINITY : -INFINITY);
         EXPECT_EQ(ndec_of(v, "lf"), probed_decimals(v, false)) << v;
         const float f = static_cast<float>(v);
         EXPECT_EQ(ndec_of(f, "f"), probed_decimals(f, true)) << f;

@@ -23,6 +23,7 @@ struct Case {
 // byte once.
 TEST(Prompt, KeepsTheLineBeingTypedAndWritesTheRestInOrder) {
     const std::string long_label(3000, 'x');
+    // clang-format off
     const Case cases[] = {
         {"a prompt", {"length 1-2", " [", "2", "] ? "}, "", "length 1-2 [2] ? "},
         {"a message inside", {"n", " [", "vpr ERROR\n", "] ? "}, "n [vpr ERROR\n", "] ? "},
@@ -33,6 +34,7 @@ TEST(Prompt, KeepsTheLineBeingTypedAndWritesTheRestInOrder) {
          std::string(2000, 'y') + std::string(100, 'z'),
          "] ? "},
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::string kept;
         const std::string written = console::testing::written([&](std::FILE* out) {

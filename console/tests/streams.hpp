@@ -23,7 +23,8 @@ inline std::string written(const std::function<void(std::FILE*)>& write) {
 }
 
 // What talk() writes when it reads from a stream holding input.
-inline std::string dialogue(const std::string& input, const std::function<void(std::FILE*, std::FILE*)>& talk) {
+inline std::string dialogue(const std::string& input,
+                            const std::function<void(std::FILE*, std::FILE*)>& talk) {
     std::FILE* in = circ::testing::temporary_file();
     std::fwrite(input.data(), 1, input.size(), in);
     std::rewind(in);

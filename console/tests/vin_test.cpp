@@ -38,6 +38,7 @@ struct RealCase {
 // "length 1-2", "lf", default 2: the number from the start of the line, else
 // the default; text after the number is ignored.
 TEST(Vin, RealFromStartOfLineOrDefault) {
+    // clang-format off
     const RealCase cases[] = {
         {"3.5\n", 3.5},   {"\n", 2.0},       {"12abc\n", 12.0}, {"abc\n", 2.0},
         {"1,234\n", 1.0}, {"  -7.25 \n", -7.25}, {"   \n", 2.0},  {"2,5\n", 2.0},
@@ -45,6 +46,7 @@ TEST(Vin, RealFromStartOfLineOrDefault) {
         {"-\n", 2.0},     {"e5\n", 2.0},     {"1e999\n", std::numeric_limits<double>::infinity()},
         {"-1e999\n", -std::numeric_limits<double>::infinity()}, {"1e-999\n", 0.0},
     };
+    // clang-format on
     for (const RealCase& c : cases) {
         const auto a = ask<double>(c.line, "lf", 2.0, -99.0, "length 1-2");
         EXPECT_EQ(a.prompt, "length 1-2 [2] ? ") << c.line;
@@ -72,12 +74,14 @@ TEST(Vin, IntegerDefaultTruncatedAndClamped) {
         const char* shown;
         std::int16_t stored;
     };
+    // clang-format off
     const Case cases[] = {
         {2.7, "2", 2},          {-2.7, "-2", -2},        {0.0, "0", 0},
         {70000.0, "32,767", 32767}, {-1e300, "-32,768", -32768},
         {std::numeric_limits<double>::quiet_NaN(), "0", 0},
         {std::numeric_limits<double>::infinity(), "32,767", 32767},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const auto a = ask<std::int16_t>("\n", "d", c.fallback, 99, "count");
         EXPECT_EQ(a.prompt, std::string("count [") + c.shown + "] ? ") << c.fallback;
@@ -101,6 +105,7 @@ TEST(Vin, IntegerOutOfRangeTakesDefault) {
         long long stored;
     };
     using enum Type;
+    // clang-format off
     const Case cases[] = {
         {i16, "d", "32767\n", 32767},    {i16, "d", "-32768\n", -32768},  {i16, "d", "32768\n", 5},
         {i16, "d", "70000\n", 5},        {i16, "d", "-40000\n", 5},       {i16, "hd", "-32769\n", 5},
@@ -112,6 +117,7 @@ TEST(Vin, IntegerOutOfRangeTakesDefault) {
         {u32, "lu", "-4294967295\n", 5},
         {i16, "d", "3.7\n", 3},          {i16, "d", "0x10\n", 0},         {i16, "d", "abc\n", 5},
     };
+    // clang-format on
     constexpr int untouched = 77;
     for (const Case& c : cases) {
         long long stored = 0;
@@ -130,7 +136,8 @@ TEST(Vin, IntegerOutOfRangeTakesDefault) {
 TEST(Vin, StoresOnlyTheVariablesWidth) {
     unsigned char bytes[8];
     std::memset(bytes, 0xAB, sizeof bytes);
-    dialogue("513\n", [&](std::FILE* in, std::FILE* out) { console::vin("n", bytes, "hd", 0.0, "", in, out); });
+    dialogue("513\n",
+             [&](std::FILE* in, std::FILE* out) { console::vin("n", bytes, "hd", 0.0, "", in, out); });
     EXPECT_EQ(bytes[0], 0x01);
     EXPECT_EQ(bytes[1], 0x02);
     EXPECT_EQ(bytes[2], 0xAB);

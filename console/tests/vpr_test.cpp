@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <cmath>
 #include <limits>
 #include <random>
 #include <string>
@@ -28,6 +28,7 @@ struct RealCase {
 
 // The display of 64-bit reals: fewest decimals, separators, engineering form.
 TEST(Vpr, WorkedExamples) {
+    // clang-format off
     const RealCase cases[] = {
         {2.0, "lf", "", "2"},
         {1.1, "lf", "", "1.1"},
@@ -45,6 +46,7 @@ TEST(Vpr, WorkedExamples) {
         {2.0, "%8.3lf", "", "   2.000"},
         {1234.5, "%10.2lf", "", "   1,234.50"},
     };
+    // clang-format on
     for (const RealCase& c : cases) EXPECT_EQ(shown(c.value, c.descriptor, c.label), c.text) << c.descriptor;
 }
 
@@ -66,11 +68,13 @@ struct IntCase {
 
 // ',' every three digits left of the reference point, only after a digit.
 TEST(Vpr, ThousandsSeparators) {
+    // clang-format off
     const IntCase longs[] = {
         {999, "999"},         {1234, "1,234"},     {-1234, "-1,234"},
         {-45000, "-45,000"},  {100000, "100,000"}, {-123456, "-123,456"},
         {2147483647, "2,147,483,647"},
     };
+    // clang-format on
     for (const IntCase& c : longs) EXPECT_EQ(shown(c.value, "ld"), c.text) << c.value;
     EXPECT_EQ(shown(-123.5, "lf"), "-123.5");
     EXPECT_EQ(shown(std::int32_t{1234567}, "10ld"), "   1,234,567");
@@ -97,12 +101,14 @@ TEST(Vpr, CharacterZeroShowsAsNothing) {
         const char* descriptor;
         const char* text;
     };
+    // clang-format off
     const Case cases[] = {
         {'\0', "c", "ch = "},       {'\0', "%c", "ch = "},     {'\0', "[%c]", "ch = []"},
         {'\0', "%3c|", "ch =    |"}, {'\0', "%-3c|", "ch =    |"},
         {'A', "c", "ch = A"},        {'A', "[%c]", "ch = [A]"}, {'A', "%3c|", "ch =   A|"},
         {'\xe9', "c", "ch = \xe9"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(shown(c.value, c.descriptor, "ch"), c.text) << c.descriptor << " " << int{c.value};
     }

@@ -15,7 +15,7 @@ inline constexpr double p = 3.1415926535898;
 inline constexpr double degrees_per_half_radian = 114.59155902616439;  // 360/p
 inline constexpr double degrees_per_radian = 57.295779513082195;       // 180/p
 inline constexpr double radians_per_degree = 0.017453292519943334;     // p/180
-inline constexpr double half_turn = 180.0;                              // degrees: the sum of a triangle's angles
+inline constexpr double half_turn = 180.0;  // degrees: the sum of a triangle's angles
 
 static_assert(degrees_per_half_radian == 360.0 / p);
 static_assert(degrees_per_radian == 180.0 / p);

@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "geometry/geometry.hpp"
 #include "angles.hpp"
+#include "geometry/geometry.hpp"
 
 namespace geometry {
 
@@ -20,14 +20,16 @@ double capped_cosine(double r) {
 
 }  // namespace
 
-void apex(double x1, double y1, double d1, double x2, double y2, double d2, double& xa, double& ya, double& xb,
-          double& yb) {
+void apex(double x1, double y1, double d1, double x2, double y2, double d2, double& xa, double& ya,
+          double& xb, double& yb) {
     const double g = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));  // the base P1 P2
-    const double s = (d1 + d2 + g) * 0.5;                                        // the semi-perimeter
+    const double s = (d1 + d2 + g) * 0.5;                                       // the semi-perimeter
     // Half-angle formula: cos²(θ/2) = s(s − opposite side) / (product of the sides at θ).
-    const double beta = std::acos(capped_cosine(std::sqrt(s * (s - d1) / (d2 * g)))) * degrees_per_half_radian;  // at P2
-    const double gamma = std::acos(capped_cosine(std::sqrt(s * (s - g) / (d1 * d2)))) * degrees_per_half_radian;  // at P
-    const double alpha = (half_turn - beta) - gamma;                                                       // at P1
+    const double beta =
+        std::acos(capped_cosine(std::sqrt(s * (s - d1) / (d2 * g)))) * degrees_per_half_radian;  // at P2
+    const double gamma =
+        std::acos(capped_cosine(std::sqrt(s * (s - g) / (d1 * d2)))) * degrees_per_half_radian;  // at P
+    const double alpha = (half_turn - beta) - gamma;                                             // at P1
 
     double theta = 0.0;  // direction of the base, radians
     if (y2 - y1 != 0.0 || x2 - x1 != 0.0) theta = std::atan2(y2 - y1, x2 - x1);

@@ -79,7 +79,8 @@ CircleStatus circ3(double x1, double y1, double x2, double y2, double x3, double
     detail::store(x1, y1, p[0]);
     detail::store(x2, y2, p[1]);
     detail::store(x3, y3, p[2]);
-    if (detail::may_coincide(p[0], p[1]) || detail::may_coincide(p[1], p[2]) || detail::may_coincide(p[0], p[2])) {
+    if (detail::may_coincide(p[0], p[1]) || detail::may_coincide(p[1], p[2]) ||
+        detail::may_coincide(p[0], p[2])) {
         return CircleStatus::coincide;
     }
 

@@ -43,9 +43,9 @@ std::int16_t circr(double l1, double l2, double l3, double& r) {
     // factor is exact, so their pairs are off by 2^-104 at most.
     using detail::pair_of;
     using detail::times;
-    const double near = detail::settled_rounding(
-        detail::over(times(times(pair_of(ea), pair_of(eb)), pair_of(ec)),
-                     detail::root(times(times(pair_of(s1), pair_of(excess)), times(pair_of(s3), pair_of(s4))))));
+    const double near = detail::settled_rounding(detail::over(
+        times(times(pair_of(ea), pair_of(eb)), pair_of(ec)),
+        detail::root(times(times(pair_of(s1), pair_of(excess)), times(pair_of(s3), pair_of(s4))))));
     if (near != 0.0) {
         r = near;
         return 1;

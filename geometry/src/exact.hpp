@@ -35,7 +35,8 @@
 namespace geometry::detail {
 
 static_assert(std::numeric_limits<double>::is_iec559 && std::numeric_limits<double>::radix == 2 &&
-                  std::numeric_limits<double>::digits == 53 && std::numeric_limits<double>::min_exponent == -1021 &&
+                  std::numeric_limits<double>::digits == 53 &&
+                  std::numeric_limits<double>::min_exponent == -1021 &&
                   std::numeric_limits<double>::max_exponent == 1024,
               "doubles are IEEE 754 binary64");
 static_assert(std::numeric_limits<double>::has_denorm == std::denorm_present, "subnormal doubles exist");
@@ -48,7 +49,8 @@ inline constexpr double inverse_radix = 0x1p-48;
 inline constexpr int reach = 23;
 // A double's last place and half of it lie at or above 2^-1075.
 inline constexpr int lowest_half_unit = -1075;
-static_assert(-reach * digit_bits <= lowest_half_unit, "the lowest position holds half the smallest subnormal");
+static_assert(-reach * digit_bits <= lowest_half_unit,
+              "the lowest position holds half the smallest subnormal");
 static_assert((reach - 1) * digit_bits >= 1026 + 30, "the top digit of a degree-1 number has room to spare");
 
 template <int Degree>

@@ -50,7 +50,8 @@ struct MovePair {
     int b;  // the move of y_(b+1): index 3 to 5
     double sign;
 };
-constexpr MovePair move_pairs[6] = {{0, 4, 1.0}, {1, 3, -1.0}, {1, 5, 1.0}, {2, 4, -1.0}, {2, 3, 1.0}, {0, 5, -1.0}};
+constexpr MovePair move_pairs[6] = {{0, 4, 1.0},  {1, 3, -1.0}, {1, 5, 1.0},
+                                    {2, 4, -1.0}, {2, 3, 1.0},  {0, 5, -1.0}};
 
 // The bound below, estimated in doubles: when the area exceeds every
 // change the moves can make by more than the estimate's own errors, the
@@ -122,7 +123,8 @@ bool may_be_collinear(const StoredPoint (&p)[3], const Exact<2>& area) {
         multiply(side, move, linear[i + 3]);
     }
     Exact<2> pair[6];
-    for (int k = 0; k < 6; ++k) assign_power_of_two(pair[k], half_unit[move_pairs[k].a] + half_unit[move_pairs[k].b]);
+    for (int k = 0; k < 6; ++k)
+        assign_power_of_two(pair[k], half_unit[move_pairs[k].a] + half_unit[move_pairs[k].b]);
 
     // Far from the line: no moves can change the area by more than the sum
     // of the terms' magnitudes, and the area's sign holds over the intervals.

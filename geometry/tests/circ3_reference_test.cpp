@@ -69,15 +69,17 @@ void check(std::array<Point, 3> p, Tally& tally) {
 }
 
 void report(const char* family, const Tally& t) {
-    std::printf("%s: %d sets: %d circles, %d coincide, %d collinear, %d out of range\n", family, t.sets, t.found,
-                t.coincide, t.collinear, t.out_of_range);
+    std::printf("%s: %d sets: %d circles, %d coincide, %d collinear, %d out of range\n", family, t.sets,
+                t.found, t.coincide, t.collinear, t.out_of_range);
 }
 
 class Circ3Reference : public ::testing::Test {
 protected:
     std::mt19937_64 random{20261222};
     double unit() { return std::uniform_real_distribution<double>(0.0, 1.0)(random); }
-    long long whole(long long lo, long long hi) { return std::uniform_int_distribution<long long>(lo, hi)(random); }
+    long long whole(long long lo, long long hi) {
+        return std::uniform_int_distribution<long long>(lo, hi)(random);
+    }
     // x moved by k units in its last place.
     static double ulps(double x, int k) {
         for (; k > 0; --k) x = std::nextafter(x, INFINITY);
@@ -90,7 +92,8 @@ protected:
 TEST_F(Circ3Reference, TypedDecimals) {
     Tally tally;
     auto typed = [&] { return static_cast<double>(whole(-10000000, 10000000)) / 1000; };
-    for (int i = 0; i < 300; ++i) check({{{typed(), typed()}, {typed(), typed()}, {typed(), typed()}}}, tally);
+    for (int i = 0; i < 300; ++i)
+        check({{{typed(), typed()}, {typed(), typed()}, {typed(), typed()}}}, tally);
     report("typed decimals", tally);
     EXPECT_EQ(tally.found, tally.sets);
 }
@@ -127,7 +130,8 @@ TEST_F(Circ3Reference, SymmetricSetsHaveExactCentres) {
 TEST_F(Circ3Reference, TiesGoToEven) {
     Tally tally;
     for (int i = 0; i < 50; ++i) {
-        const double x3 = static_cast<double>(whole(-1000, 1000)) / 7, y3 = static_cast<double>(whole(1, 1000));
+        const double x3 = static_cast<double>(whole(-1000, 1000)) / 7,
+                     y3 = static_cast<double>(whole(1, 1000));
         check({{{0.5, 0}, {1.5 + 0x1p-52, 0}, {x3, y3}}}, tally);
         check({{{0, 0.5}, {0, 1.5 + 0x1p-52}, {y3, x3}}}, tally);
     }
@@ -145,7 +149,8 @@ TEST_F(Circ3Reference, TiesGoToEven) {
 // magnitudes from subnormal to huge: both sides of the coincide decision.
 TEST_F(Circ3Reference, PointsUnitsInTheLastPlaceApart) {
     Tally tally;
-    const double bases[] = {0.0, 0x1p-1074, 1e-310, 0x1p-1022, 1e-5, 0.1, 1.0, 3.0, 1024.0, 5000000.456, 1e16, 1e300};
+    const double bases[] = {0.0, 0x1p-1074, 1e-310, 0x1p-1022,   1e-5, 0.1,
+                            1.0, 3.0,       1024.0, 5000000.456, 1e16, 1e300};
     for (double bx : bases) {
         for (double by : {0.0, 1.0, 7.25e10}) {
             for (int dx = -3; dx <= 3; ++dx) {
@@ -219,7 +224,8 @@ TEST_F(Circ3Reference, MagnitudesNearAndFar) {
             const double m = magnitudes[whole(0, std::size(magnitudes) - 1)];
             return m * (1 + unit()) * (unit() < 0.5 ? -1 : 1);
         };
-        check({{{coordinate(), coordinate()}, {coordinate(), coordinate()}, {coordinate(), coordinate()}}}, tally);
+        check({{{coordinate(), coordinate()}, {coordinate(), coordinate()}, {coordinate(), coordinate()}}},
+              tally);
     }
     check({{{0, 1e20}, {0, 0.1}, {30000, 0.7}}}, tally);
     check({{{1e16, 0}, {0, 0}, {0, 1}}}, tally);

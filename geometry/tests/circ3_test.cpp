@@ -42,6 +42,7 @@ struct Known {
 // Circles whose exact centre and radius are known: the results are those
 // values rounded to the nearest double, exactly.
 TEST(Circ3, KnownCircles) {
+    // clang-format off
     const Known cases[] = {
         {"3-4-5", {0, 0}, {4, 0}, {0, 3}, 2, 1.5, 2.5},
         {"right angle", {0, 0}, {2, 0}, {0, 2}, 1, 1, std::sqrt(2.0)},
@@ -52,6 +53,7 @@ TEST(Circ3, KnownCircles) {
         {"tiny", {1e-200, 0}, {0, 1e-200}, {-1e-200, 0}, 0, 0, 1e-200},
         {"symmetric about x = 0", {0, 2.4}, {1, 0.7}, {-1, 0.7}, 0, 1.2558823529411764, 1.1441176470588235},
     };
+    // clang-format on
     for (const Known& c : cases) {
         const Fit f = fit(c.a, c.b, c.c);
         ASSERT_EQ(f.status, CircleStatus::found) << c.name;
@@ -71,6 +73,7 @@ struct Printed {
 // Points for which a construction in rounded arithmetic printed wrong digits
 // or claimed no circle: the exact circle, to four decimals.
 TEST(Circ3, HardPointsPrintExactDigits) {
+    // clang-format off
     const Printed cases[] = {
         {"symmetric about x = 0", {0, 2.4}, {1, 0.7}, {-1, 0.7}, "1.1441", "0.0000", "1.2559"},
         {"a large coordinate beside small ones", {1e16, 0}, {0, 0}, {0, 1}, "5000000000000000.0000",
@@ -81,6 +84,7 @@ TEST(Circ3, HardPointsPrintExactDigits) {
          "-999999999984999.8750", "50000000000000000000.0000"},
         {"thin", {0, 0}, {1, 1e-6}, {2, 0}, "500000.0000", "1.0000", "-500000.0000"},
     };
+    // clang-format on
     for (const Printed& c : cases) {
         const Fit f = fit(c.a, c.b, c.c);
         ASSERT_EQ(f.status, CircleStatus::found) << c.name;
@@ -101,6 +105,7 @@ TEST(Circ3, PointsThatDetermineNoCircle) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double tiny = std::numeric_limits<double>::denorm_min();
+    // clang-format off
     const NoCircle cases[] = {
         {"points 1 and 2", {1, 2}, {1, 2}, {3, 4}, CircleStatus::coincide},
         {"points 2 and 3", {1, 2}, {3, 4}, {3, 4}, CircleStatus::coincide},
@@ -124,6 +129,7 @@ TEST(Circ3, PointsThatDetermineNoCircle) {
         {"not a number", {0, 0}, {0, 1}, {1, nan}, CircleStatus::out_of_range},
         {"circle beyond the doubles", {-1e308, 0}, {1e308, 0}, {0, 1e293}, CircleStatus::out_of_range},
     };
+    // clang-format on
     for (const NoCircle& c : cases) {
         double cx = 7, cy = 7, r = 7;
         EXPECT_EQ(geometry::circ3(c.a.x, c.a.y, c.b.x, c.b.y, c.c.x, c.c.y, cx, cy, r), c.why) << c.name;
@@ -138,19 +144,21 @@ TEST(Circ3, PointsThatDetermineNoCircle) {
 // height that no rounding of the coordinates can take away.
 TEST(Circ3, SmallestDistinctPointsKeepTheirCircle) {
     const double tiny = std::numeric_limits<double>::denorm_min();
+    // clang-format off
     const Point cases[][3] = {
         {{1, 1}, {1 + 0x1p-51, 1}, {0, 3}},
         {{0, 0}, {4 * tiny, 0}, {0, 4 * tiny}},
         {{3, 1.5}, {2.999999999999999, 1.4999999999999987}, {3.0000000000000018, 1.4999999999999993}},
     };
+    // clang-format on
     for (const auto& p : cases) EXPECT_EQ(fit(p[0], p[1], p[2]).status, CircleStatus::found) << p[1].x;
 }
 
 struct Boundary {
     const char* name;
     Point a, b, c;
-    CircleStatus inside;   // as given
-    Point c_outside;       // the last point moved just past the boundary
+    CircleStatus inside;  // as given
+    Point c_outside;      // the last point moved just past the boundary
 };
 
 // Each decision at its boundary: the first set lies just inside it, the
@@ -169,6 +177,7 @@ struct Boundary {
 //     is 2t, the moves reach 2^-51 + 2^-104 and a little more, so t = 2^-52
 //     is on the line and the next double above it is not.
 TEST(Circ3, DecisionsAtTheirBoundaries) {
+    // clang-format off
     const Boundary cases[] = {
         {"coincide in x", {1 - 0x1p-53, 1}, {0, 3}, {1, 1}, CircleStatus::coincide, {1 + 0x1p-52, 1}},
         {"coincide in y", {1, 1 - 0x1p-53}, {3, 0}, {1, 1}, CircleStatus::coincide, {1, 1 + 0x1p-52}},
@@ -182,6 +191,7 @@ TEST(Circ3, DecisionsAtTheirBoundaries) {
         {"collinear far out", {1e15, 1e15}, {2e15, 2e15}, {-3e15, -3e15 + 2}, CircleStatus::collinear,
          {-3e15, -3e15 + 2.5}},
     };
+    // clang-format on
     for (const Boundary& c : cases) {
         EXPECT_EQ(fit(c.a, c.b, c.c).status, c.inside) << c.name << ", inside";
         EXPECT_EQ(fit(c.a, c.b, c.c_outside).status, CircleStatus::found) << c.name << ", outside";

@@ -57,7 +57,8 @@ inline Expected expected_circle(double x1, double y1, double x2, double y2, doub
     }
     for (int i = 0; i < 3; ++i) {
         const int j = (i + 1) % 3;
-        if (intervals_meet(x[i], x[j]) && intervals_meet(y[i], y[j])) return {CircleStatus::coincide, 0, 0, 0};
+        if (intervals_meet(x[i], x[j]) && intervals_meet(y[i], y[j]))
+            return {CircleStatus::coincide, 0, 0, 0};
     }
     if (collinear_within_intervals(x, y)) return {CircleStatus::collinear, 0, 0, 0};
 
@@ -92,7 +93,8 @@ inline double expected_radius(double a, double b, double c) {
     const Dyadic f2 = subtract(add(B, C), A);
     const Dyadic f3 = subtract(add(A, C), B);
     const Dyadic f4 = subtract(add(A, B), C);
-    if (sign(A) <= 0 || sign(B) <= 0 || sign(C) <= 0 || sign(f2) <= 0 || sign(f3) <= 0 || sign(f4) <= 0) return 0.0;
+    if (sign(A) <= 0 || sign(B) <= 0 || sign(C) <= 0 || sign(f2) <= 0 || sign(f3) <= 0 || sign(f4) <= 0)
+        return 0.0;
     const Dyadic abc = multiply(multiply(A, B), C);
     const double r = rounded_square_root(multiply(abc, abc), multiply(multiply(f1, f2), multiply(f3, f4)));
     return std::isinf(r) ? 0.0 : r;

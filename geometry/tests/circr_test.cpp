@@ -38,6 +38,7 @@ TEST(Circr, KnownRadii) {
         double a, b, c, r;
     };
     const double max = std::numeric_limits<double>::max();
+    // clang-format off
     const Case cases[] = {
         {3, 4, 5, 2.5},
         {1, 1, 1, 0.57735026918962573},
@@ -50,6 +51,7 @@ TEST(Circr, KnownRadii) {
         {max, max, 1, max / 2},
         {1, 1, 1e-17, 0.5},  // the short side below the others' last unit
     };
+    // clang-format on
     for (const Case& c : cases) {
         double r = -1;
         ASSERT_EQ(geometry::circr(c.a, c.b, c.c, r), 1) << c.a << " " << c.b << " " << c.c;
@@ -62,6 +64,7 @@ TEST(Circr, NoTriangleNoRadius) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double tiny = std::numeric_limits<double>::denorm_min();
+    // clang-format off
     const std::array<double, 3> cases[] = {
         {1, 2, 3},  {0, 3, 4},     {0, 0, 0},    {-5, -5, -5}, {-10, -2, -3}, {3, 4, -5},
         {inf, 1, 1}, {inf, inf, inf}, {nan, 1, 1}, {1, 1, nan}, {-inf, 1, 1},
@@ -70,6 +73,7 @@ TEST(Circr, NoTriangleNoRadius) {
         {1, 1 + 0x1p-52, 0x1p-52},            // c = a - b exactly: flat
         {tiny, tiny, 2 * tiny},
     };
+    // clang-format on
     for (const auto& s : cases) {
         double r = -1;
         EXPECT_EQ(geometry::circr(s[0], s[1], s[2], r), 0) << s[0] << " " << s[1] << " " << s[2];
@@ -92,7 +96,8 @@ TEST(Circr, TiesGoToEven) {
         for (long long n = 2159; n < 2400 && ties < 40; n += 2) {
             const long long s = m * m + n * n;
             if (s % 2 == 0) continue;
-            const double a = static_cast<double>(m * n * s), b = static_cast<double>(2 * m * n * (m * m - n * n));
+            const double a = static_cast<double>(m * n * s),
+                         b = static_cast<double>(2 * m * n * (m * m - n * n));
             if (a != static_cast<double>(m * n * s)) continue;  // not a double
             expect_radius(a, b, a);
             ++ties;
@@ -104,6 +109,7 @@ TEST(Circr, TiesGoToEven) {
 // Thin and needle-like triangles, several from a published table of hard
 // cases for Heron's formula, and sides from 1e-300 to 1e300.
 TEST(Circr, HardTriangles) {
+    // clang-format off
     const std::array<double, 3> hard[] = {
         {100000, 99999.99979, 0.00029},  // needle: radius 72499.999289
         {10000, 5000.000001, 15000},     // flat: 306186166.068899
@@ -115,6 +121,7 @@ TEST(Circr, HardTriangles) {
         {1e300, 1e300, 1e-300},          {0x1p-1074, 0x1p-1074, 0x1p-1074},
         {1e-300, 1e-300, 1.5e-300},      {1.7e308, 1.7e308, 1.7e308},
     };
+    // clang-format on
     for (const auto& s : hard) expect_radius(s[0], s[1], s[2]);
     for (int e = -300; e <= 300; e += 25) {
         const double k = std::pow(10.0, e);

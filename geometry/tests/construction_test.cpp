@@ -17,6 +17,7 @@ struct ApexCase {
 };
 
 TEST(Apex, ThirdVertexOnBothSides) {
+    // clang-format off
     const ApexCase cases[] = {
         {"3-4-5 on the x axis", 0, 0, 3, 5, 0, 4, 1.8, -2.4, 1.8, 2.4},
         {"base along +y", 1, 1, 3, 1, 6, 4, 3.4, 2.8, -1.4, 2.8},
@@ -25,6 +26,7 @@ TEST(Apex, ThirdVertexOnBothSides) {
         {"d1 + d2 = base: the point of the segment", 0, 0, 1, 3, 0, 2, 1, 0, 1, 0},
         {"equilateral", 0, 0, 2, 2, 0, 2, 1, -std::sqrt(3.0), 1, std::sqrt(3.0)},
     };
+    // clang-format on
     for (const ApexCase& c : cases) {
         double xa, ya, xb, yb;
         geometry::apex(c.x1, c.y1, c.d1, c.x2, c.y2, c.d2, xa, ya, xb, yb);
@@ -66,6 +68,7 @@ struct IsectCase {
 };
 
 TEST(Isect, MeetingPointOrZero) {
+    // clang-format off
     const IsectCase cases[] = {
         {"diagonals", 0, 0, 2, 2, 0, 2, 2, 0, 1, 1, 1},
         {"outside both segments", 0, 0, 1, 0, 5, 1, 5, 2, 1, 5, 0},
@@ -75,6 +78,7 @@ TEST(Isect, MeetingPointOrZero) {
         {"far from the origin", 500000, 5000000, 500002, 5000002, 500000, 5000002, 500002, 5000000, 1, 500001,
          5000001},
     };
+    // clang-format on
     for (const IsectCase& c : cases) {
         double x = -7, y = -7;
         EXPECT_EQ(geometry::isect(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4, x, y), c.result) << c.name;

@@ -11,7 +11,6 @@
 // give the same bits either way.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -33,7 +32,9 @@ public:
         return z ^ (z >> 31);
     }
     // A whole number in [lo, hi].
-    int whole(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<std::uint64_t>(hi - lo + 1)); }
+    int whole(int lo, int hi) {
+        return lo + static_cast<int>(next() % static_cast<std::uint64_t>(hi - lo + 1));
+    }
     // A double in [-1, 1) with 53 random bits, times 2^scale: exact.
     double real(int scale) {
         const auto bits = static_cast<std::int64_t>(next() >> 10) - (std::int64_t{1} << 53);
@@ -46,9 +47,27 @@ private:
 
 // x moved by k units in its last place.
 double ulps(double x, int k) {
-    const double toward = k < 0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    const double toward =
+        k < 0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     for (int i = 0; i < (k < 0 ? -k : k); ++i) x = std::nextafter(x, toward);
     return x;
+}
+
+// x's IEEE 754 binary64 encoding, computed from its value (sign, biased
+// exponent and fraction, from frexp) rather than read from its bytes.
+std::uint64_t encoding(double x) {
+    const std::uint64_t sign = std::signbit(x) ? std::uint64_t{1} << 63 : 0;
+    const double a = std::fabs(x);
+    if (std::isinf(a)) return sign | 0x7ff0000000000000u;
+    if (a == 0.0) return sign;
+    int e = 0;
+    const double f = std::frexp(a, &e);  // a = 2f·2^(e-1), 2f in [1, 2)
+    if (e - 1 >= -1022) {
+        const auto fraction = static_cast<std::uint64_t>(std::ldexp(f, 53)) - (std::uint64_t{1} << 52);
+        return sign | static_cast<std::uint64_t>(e - 1 + 1023) << 52 | fraction;
+    }
+    return sign |
+           static_cast<std::uint64_t>(std::ldexp(a, 1074));  // a subnormal: a whole multiple of 2^-1074
 }
 
 // FNV-1a over the bits of the results.
@@ -63,7 +82,7 @@ public:
     // Every NaN counts as one: IEEE 754 leaves the sign and the payload of a
     // NaN that an invalid operation makes to the processor (x86-64 makes
     // -NaN, 64-bit ARM +NaN).
-    void add(double x) { add(std::isnan(x) ? std::uint64_t{0x7ff8000000000000u} : std::bit_cast<std::uint64_t>(x)); }
+    void add(double x) { add(std::isnan(x) ? std::uint64_t{0x7ff8000000000000u} : encoding(x)); }
     std::uint64_t value() const { return hash_; }
 
 private:
@@ -172,8 +191,8 @@ std::uint64_t isect_digest(int family) {
             p[3] = nearly_between(p[2], {p[1].x + shift.x, p[1].y + shift.y}, 1.0, w);
         }
         double x = 0, y = 0;
-        digest.add(static_cast<std::uint64_t>(geometry::isect(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y,
-                                                              p[3].x, p[3].y, x, y)));
+        digest.add(static_cast<std::uint64_t>(
+            geometry::isect(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y, x, y)));
         digest.add(x);
         digest.add(y);
     }
@@ -216,6 +235,7 @@ std::string hex(std::uint64_t v) {
 // circ3, circr and isect use the arithmetic of IEEE 754 alone (+ - × ÷, the
 // square root, fma): their bits are the same on every machine.
 TEST(SameBits, ArithmeticRoutines) {
+    // clang-format off
     const Recorded rows[] = {
         {"circ3, ordinary points", circ3_digest, 0, 0x5a0ba0fca46b4479u},
         {"circ3, nearly on one line", circ3_digest, 1, 0x96bca0f9a904412fu},
@@ -228,6 +248,7 @@ TEST(SameBits, ArithmeticRoutines) {
         {"isect, any lines", isect_digest, 0, 0x10d21a5900738ad0u},
         {"isect, nearly parallel", isect_digest, 1, 0x588a94585eacb73eu},
     };
+    // clang-format on
     for (const Recorded& row : rows) EXPECT_EQ(hex(row.digest(row.family)), hex(row.recorded)) << row.name;
 }
 
@@ -239,10 +260,12 @@ TEST(SameBits, ApexThroughTheCLibrary) {
 #ifndef __GLIBC__
     GTEST_SKIP() << "apex's bits follow the C library's acos, atan2, cos and sin, recorded with glibc's";
 #endif
+    // clang-format off
     const Recorded rows[] = {
         {"apex", apex_digest, 0, 0xeedc5c353401cb56u},
         {"bisect", apex_digest, 1, 0x8dc1fd792c6dcaaau},
     };
+    // clang-format on
     for (const Recorded& row : rows) EXPECT_EQ(hex(row.digest(row.family)), hex(row.recorded)) << row.name;
 }
 

@@ -38,9 +38,7 @@ char prompt_text[prompt_size];
 // blocked while it reads, and dropped when it has put back their SIG_IGN.
 sigset_t ignored_at_start;
 
-extern "C" char* editor_prompt(EditLine*) {
-    return prompt_text;
-}
+extern "C" char* editor_prompt(EditLine*) { return prompt_text; }
 
 bool set_up() {
     // A TERM that the database does not know makes el_init say so on its

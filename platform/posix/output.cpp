@@ -20,7 +20,8 @@ namespace {
 // write (/dev/full) refuses an empty one too.
 int reason_of_earlier_failure() {
     struct stat file {};
-    const bool channel = fstat(STDOUT_FILENO, &file) == 0 && (S_ISFIFO(file.st_mode) || S_ISSOCK(file.st_mode));
+    const bool channel =
+        fstat(STDOUT_FILENO, &file) == 0 && (S_ISFIFO(file.st_mode) || S_ISSOCK(file.st_mode));
     pollfd out{STDOUT_FILENO, POLLOUT, 0};
     if (channel && poll(&out, 1, 0) == 1 && (out.revents & (POLLERR | POLLHUP)) != 0) return EPIPE;
     errno = 0;

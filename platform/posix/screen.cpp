@@ -193,9 +193,7 @@ void catch_unless_ignored(int signal, const struct sigaction& action) {
 
 }  // namespace
 
-const char* posix::screen_colours() {
-    return colours_again.text;
-}
+const char* posix::screen_colours() { return colours_again.text; }
 
 Screen take_screen(const char* colours) {
     const std::size_t n = std::strlen(colours);

@@ -55,6 +55,7 @@ struct Case {
 // input, even when it came before the editor was reading, and every read
 // after it ends at once. A line longer than the text keeps its length.
 TEST(Editor, ReadsOneEditedLineAtATimeUntilTheEnd) {
+    // clang-format off
     const Case cases[] = {
         {"lines typed ahead", "12\n34\n", 2, "line '12' 2\nline '34' 2\n"},
         {"Left, then text",
@@ -67,6 +68,7 @@ TEST(Editor, ReadsOneEditedLineAtATimeUntilTheEnd) {
         {"Ctrl-D typed ahead", "\x04", 3, "end\nend\nend\n"},
         {"Ctrl-D after lines", "12\n\x04", 3, "line '12' 2\nend\nend\n"},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(lines_read(c.typed, c.reads), c.reported) << c.name;
 }
 

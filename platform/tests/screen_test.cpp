@@ -55,9 +55,7 @@ pid_t start_fixture(const char* end, int ignored, int out_fd) {
     return pid;
 }
 
-int status_of(int wstatus) {
-    return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-}
+int status_of(int wstatus) { return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus); }
 
 // A quit signal would leave a core file behind.
 void no_core_files() {
@@ -103,9 +101,7 @@ const std::string hand_back = "\x1b[0m\x1b[J";  // own attributes, the rest of t
 
 // What taking a screen of the given rows writes: the cursor to the last row
 // and a line feed for each row, which scrolls the screen into the scrollback.
-std::string scroll(int rows) {
-    return "\x1b[" + std::to_string(rows) + "H" + std::string(rows, '\n');
-}
+std::string scroll(int rows) { return "\x1b[" + std::to_string(rows) + "H" + std::string(rows, '\n'); }
 std::string size_request(int rows, int columns) {
     return "\x1b[8;" + std::to_string(rows) + ";" + std::to_string(columns) + "t";
 }
@@ -123,6 +119,7 @@ struct FileCase {
 // signal ignored from the start stays ignored, and the program hands the
 // screen back when it ends later.
 TEST(Screen, HandedBackAfterEverythingWritten) {
+    // clang-format off
     const FileCase cases[] = {
         {"exit after a prompt without a line end", "exit", 0, prompt + hand_back, 1},
         {"SIGINT", "INT", 0, prompt + hand_back, 128 + SIGINT},
@@ -132,6 +129,7 @@ TEST(Screen, HandedBackAfterEverythingWritten) {
         {"SIGHUP ignored, as under nohup", "HUP", SIGHUP, prompt + "went on" + hand_back, 0},
         {"SIGINT ignored, as in a background job", "INT", SIGINT, prompt + "went on" + hand_back, 0},
     };
+    // clang-format on
     for (const FileCase& c : cases) {
         const Outcome o = run_on_file(c.end, c.ignored);
         EXPECT_EQ(o.out, c.out) << c.name;
@@ -155,6 +153,7 @@ struct TerminalCase {
 // the old size is asked back at every end; a terminal as large or larger,
 // and one that tells no size, get no size request at all.
 TEST(Screen, GrownWhereSmallerAndSizeAskedBack) {
+    // clang-format off
     const TerminalCase cases[] = {
         {"60 x 20, exit", 20, 60, "exit", 0,
          scroll(20) + size_request(25, 80) + prompt + hand_back + size_request(20, 60), 1, false},
@@ -171,6 +170,7 @@ TEST(Screen, GrownWhereSmallerAndSizeAskedBack) {
         {"100 x 30, SIGINT", 30, 100, "INT", 0, scroll(30) + prompt + hand_back, 128 + SIGINT, false},
         {"no size", 0, 0, "exit", 0, prompt + hand_back, 1, false},
     };
+    // clang-format on
     for (const TerminalCase& c : cases) {
         const Outcome o = run_on_terminal(c.rows, c.columns, c.end, c.ignored);
         EXPECT_EQ(o.out, c.out) << c.name;
@@ -183,6 +183,7 @@ TEST(Screen, GrownWhereSmallerAndSizeAskedBack) {
 // hands it all back once more. Started with SIGTSTP ignored, the program
 // does not stop and hands nothing back until it ends.
 TEST(Screen, SuspendHandsBackAndContinueTakesAgain) {
+    // clang-format off
     const TerminalCase cases[] = {
         {"60 x 20", 20, 60, "TSTP", 0,
          scroll(20) + size_request(25, 80) + prompt + hand_back + size_request(20, 60) + colours +
@@ -193,6 +194,7 @@ TEST(Screen, SuspendHandsBackAndContinueTakesAgain) {
         {"SIGTSTP ignored", 20, 60, "TSTP", SIGTSTP,
          scroll(20) + size_request(25, 80) + prompt + "went on" + hand_back + size_request(20, 60), 0, false},
     };
+    // clang-format on
     for (const TerminalCase& c : cases) {
         const Outcome o = run_on_terminal(c.rows, c.columns, c.end, c.ignored);
         EXPECT_EQ(o.out, c.out) << c.name;

@@ -8,9 +8,7 @@
 
 namespace platform {
 
-bool input_is_editable() {
-    return false;
-}
+bool input_is_editable() { return false; }
 
 bool read_line(const char* prompt, char* text, std::size_t room, std::size_t& length) {
     std::fputs(prompt, stdout);

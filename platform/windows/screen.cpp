@@ -67,7 +67,8 @@ void shrink_back(HANDLE out, const CONSOLE_SCREEN_BUFFER_INFO& old) {
     if (!GetConsoleScreenBufferInfo(out, &now)) return;
     SMALL_RECT at = now.srWindow;
     const SHORT height = height_of(old.srWindow);
-    if (now.dwCursorPosition.Y >= at.Top + height) at.Top = static_cast<SHORT>(now.dwCursorPosition.Y - height + 1);
+    if (now.dwCursorPosition.Y >= at.Top + height)
+        at.Top = static_cast<SHORT>(now.dwCursorPosition.Y - height + 1);
     const SMALL_RECT window = window_of(width_of(old.srWindow), height, at, now.dwSize);
     SetConsoleWindowInfo(out, TRUE, &window);
     SetConsoleScreenBufferSize(out, old.dwSize);  // refused when the text no longer fits: then it stays

@@ -28,7 +28,8 @@ constexpr frontend::Usage usage = {
 const char* no_circle_message(geometry::CircleStatus c) {
     switch (c) {
         case geometry::CircleStatus::coincide: return "NO CIRCLE THROUGH THOSE POINTS - TWO OF THEM COINCIDE";
-        case geometry::CircleStatus::collinear: return "NO CIRCLE THROUGH THOSE POINTS - THEY LIE ON ONE LINE";
+        case geometry::CircleStatus::collinear:
+            return "NO CIRCLE THROUGH THOSE POINTS - THEY LIE ON ONE LINE";
         default: return "NO CIRCLE THROUGH THOSE POINTS - COORDINATES OUT OF RANGE";
     }
 }

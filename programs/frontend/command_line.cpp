@@ -58,9 +58,7 @@ void write_usage(const Usage& usage) {
 bool is_help(const char* argument) {
     return std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0;
 }
-bool is_version(const char* argument) {
-    return std::strcmp(argument, "--version") == 0;
-}
+bool is_version(const char* argument) { return std::strcmp(argument, "--version") == 0; }
 
 }  // namespace
 

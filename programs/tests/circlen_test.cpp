@@ -33,6 +33,7 @@ struct Case {
 TEST(Circlen, Dialogues) {
     const std::string defaults = result("1.320218", "2.640436");
     const std::string right = result("2.500000", "5.000000");
+    // clang-format off
     const Case cases[] = {
         {"Enter at every prompt", "\n\n\n", title + cycle + defaults},
         {"empty input stream", "", title + cycle + defaults},
@@ -75,6 +76,7 @@ TEST(Circlen, Dialogues) {
         {"overflowing entry", "1\n1\n1e999\n\n\n\n", title + cycle + refused + cycle + defaults},
         {"diameter beyond the doubles", "1.7e308\n1.7e308\n1.7e308\n\n\n\n", title + cycle + refused + cycle + defaults},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const auto o = run(CIRCLEN, c.typed);
         EXPECT_EQ(o.out, as_written(c.out)) << c.name;

@@ -24,8 +24,8 @@ const std::string prompts =
     "point 2 - y [5] ? point 3 - x [-1.121] ? point 3 - y [4.121] ? ";
 
 std::string result(const char* radius, const char* x, const char* y) {
-    return std::string("\nradius of circle = ") + radius + "\ncircle center coordinates (x,y) = (" + x + ", " + y +
-           ")\n";
+    return std::string("\nradius of circle = ") + radius + "\ncircle center coordinates (x,y) = (" + x +
+           ", " + y + ")\n";
 }
 
 struct Case {
@@ -42,6 +42,7 @@ const std::string one_line = "NO CIRCLE THROUGH THOSE POINTS - THEY LIE ON ONE L
 const std::string out_of_range = "NO CIRCLE THROUGH THOSE POINTS - COORDINATES OUT OF RANGE\n";
 
 TEST(Circxy, Dialogues) {
+    // clang-format off
     const Case cases[] = {
         {"Enter at every prompt", "\n\n\n\n\n\n", title + prompts + default_result, "", 0},
         {"empty input stream", "", title + prompts + default_result, "", 0},
@@ -90,6 +91,7 @@ TEST(Circxy, Dialogues) {
         {"entry that overflows", "1e999\n0\n0\n1\n1\n0\n", title + prompts, out_of_range, 1},
         {"not a number", "0\n0\n0\n1\nnan\n0\n", title + prompts, out_of_range, 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const auto o = run(CIRCXY, c.typed);
         EXPECT_EQ(o.out, as_written(c.out)) << c.name;

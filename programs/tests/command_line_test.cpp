@@ -20,10 +20,12 @@ struct Program {
     const char* purpose;  // a phrase of its own usage
 };
 
+// clang-format off
 const Program programs_under_test[] = {
     {CIRCXY, "circxy", "the x and the y coordinate of three points"},
     {CIRCLEN, "circlen", "the three distances between three points"},
 };
+// clang-format on
 
 // The keys that end the input, as the usage names them: those of a Windows
 // console, or of a POSIX terminal.
@@ -47,6 +49,7 @@ struct Case {
 };
 
 TEST(CommandLine, AnswersWithoutTheDialogue) {
+    // clang-format off
     const Case cases[] = {
         {{"--help"}, Answer::usage, nullptr},
         {{"-h"}, Answer::usage, nullptr},
@@ -59,6 +62,7 @@ TEST(CommandLine, AnswersWithoutTheDialogue) {
         {{"--version", "foo"}, Answer::refused, "foo"},
         {{"foo", "--help"}, Answer::refused, "foo"},
     };
+    // clang-format on
     for (const Program& p : programs_under_test) {
         for (const Case& c : cases) {
             std::string shown = p.name;
@@ -68,7 +72,8 @@ TEST(CommandLine, AnswersWithoutTheDialogue) {
             EXPECT_EQ(o.out.find("CIRCLE THROUGH THREE POINTS"), std::string::npos) << shown;
             switch (c.answer) {
                 case Answer::usage:
-                    EXPECT_EQ(o.out.rfind(as_written("Usage: " + p.name + " [-h | --help | --version]\n\n"), 0), 0u)
+                    EXPECT_EQ(
+                        o.out.rfind(as_written("Usage: " + p.name + " [-h | --help | --version]\n\n"), 0), 0u)
                         << o.out;
                     EXPECT_NE(o.out.find(p.purpose), std::string::npos) << o.out;
                     EXPECT_NE(o.out.find("Enter keeps the default shown in brackets"), std::string::npos)
@@ -77,7 +82,8 @@ TEST(CommandLine, AnswersWithoutTheDialogue) {
                     EXPECT_NE(o.out.find(as_written(editing)), std::string::npos) << o.out;
                     for (const char* status : {"\n  0      ", "\n  1      ",
                                                "\n  2      an unexpected argument\n", "\n  128+n  "}) {
-                        EXPECT_NE(o.out.find(as_written(status)), std::string::npos) << shown << ": " << status;
+                        EXPECT_NE(o.out.find(as_written(status)), std::string::npos)
+                            << shown << ": " << status;
                     }
                     EXPECT_EQ(o.err, "") << shown;
                     EXPECT_EQ(o.status, 0) << shown;
@@ -89,8 +95,8 @@ TEST(CommandLine, AnswersWithoutTheDialogue) {
                     break;
                 case Answer::refused:
                     EXPECT_EQ(o.out, "") << shown;
-                    EXPECT_EQ(o.err, as_written(p.name + ": unexpected argument '" + c.unexpected + "'\nTry '" +
-                                                p.name + " --help'.\n"))
+                    EXPECT_EQ(o.err, as_written(p.name + ": unexpected argument '" + c.unexpected +
+                                                "'\nTry '" + p.name + " --help'.\n"))
                         << shown;
                     EXPECT_EQ(o.status, 2) << shown;
                     break;

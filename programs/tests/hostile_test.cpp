@@ -29,11 +29,14 @@ struct Case {
     int status;
 };
 
-const std::string circxy_default = "radius of circle = 2.9985\ncircle center coordinates (x,y) = (1.0000, 2.0015)\n";
-const std::string circxy_345 = "radius of circle = 2.5000\ncircle center coordinates (x,y) = (2.0000, 1.5000)\n";
+const std::string circxy_default =
+    "radius of circle = 2.9985\ncircle center coordinates (x,y) = (1.0000, 2.0015)\n";
+const std::string circxy_345 =
+    "radius of circle = 2.5000\ncircle center coordinates (x,y) = (2.0000, 1.5000)\n";
 const std::string last_prompt = "point 3 - y [4.121] ? ";
 
 TEST(Hostile, Circxy) {
+    // clang-format off
     const Case cases[] = {
         {"100 000 characters on every line", repeat(huge_line, 6), last_prompt,
          "NO CIRCLE THROUGH THOSE POINTS - TWO OF THEM COINCIDE\n", 1},
@@ -54,13 +57,15 @@ TEST(Hostile, Circxy) {
          "radius of circle = 3.2162\ncircle center coordinates (x,y) = (1.7603, 2.6918)\n", "", 0},
         {"binary noise", "\x01\x02\x7f\x80\xfe\xff\t\v\f"s, circxy_default, "", 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const auto o = run(CIRCXY, c.typed);
         EXPECT_EQ(o.status, c.status) << c.name;
         EXPECT_EQ(o.err, as_written(c.err)) << c.name;
         EXPECT_EQ(o.out.rfind(as_written("CIRCLE THROUGH THREE POINTS\n\n"), 0), 0u) << c.name;
-        for (const char* prompt : {"point 1 - x [3.121] ? ", "point 1 - y [4.121] ? ", "point 2 - x [1] ? ",
-                                   "point 2 - y [5] ? ", "point 3 - x [-1.121] ? ", "point 3 - y [4.121] ? "}) {
+        for (const char* prompt :
+             {"point 1 - x [3.121] ? ", "point 1 - y [4.121] ? ", "point 2 - x [1] ? ", "point 2 - y [5] ? ",
+              "point 3 - x [-1.121] ? ", "point 3 - y [4.121] ? "}) {
             EXPECT_NE(o.out.find(prompt), std::string::npos) << c.name << ": " << prompt;
         }
         const std::string ending = as_written(c.ending);
@@ -75,6 +80,7 @@ const std::string circlen_default = "RADIUS = 1.320218\nDIAMETER = 2.640436\n";
 const std::string circlen_345 = "RADIUS = 2.500000\nDIAMETER = 5.000000\n";
 
 TEST(Hostile, Circlen) {
+    // clang-format off
     const Case cases[] = {
         {"100 000 characters on every line", repeat(huge_line, 3), cycle + "RADIUS = 2.309401\nDIAMETER = 4.618802\n",
          "", 0},
@@ -92,6 +98,7 @@ TEST(Hostile, Circlen) {
                                                        circlen_default, "", 0},
         {"many refusals", repeat("1\n2\n3\n", 1000), repeat(cycle + refused, 1000) + cycle + circlen_default, "", 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const auto o = run(CIRCLEN, c.typed);
         EXPECT_EQ(o.status, c.status) << c.name;

@@ -18,12 +18,14 @@ struct Program {
     const char* input;  // a dialogue that gets to its result
 };
 
+// clang-format off
 const Program programs_under_test[] = {
     {CIRCXY, "circxy", ""},
     {CIRCXY, "circxy", "1\n2\n1\n2\n3\n4\n"},  // the no-circle path writes to both streams
     {CIRCLEN, "circlen", ""},
     {CIRCLEN, "circlen", "1\n2\n3\n"},         // a refusal first
 };
+// clang-format on
 
 // Whether err is the one line "NAME: write error: REASON" that a write to a
 // pipe whose reader has gone gets, followed by whatever the program wrote to
@@ -36,7 +38,8 @@ const Program programs_under_test[] = {
     const std::string end = as_written("\n");
 #ifdef _WIN32
     const std::size_t line_end = err.find(end);
-    const bool reported = err.rfind(start, 0) == 0 && line_end != std::string::npos && line_end > start.size();
+    const bool reported =
+        err.rfind(start, 0) == 0 && line_end != std::string::npos && line_end > start.size();
 #else
     const bool reported = err.rfind(start + "Broken pipe" + end, 0) == 0;
 #endif
@@ -58,7 +61,8 @@ TEST(Output, FullDeviceIsAWriteError) {
 // write to a reader that has gone, quietly, as it ends any tool in a pipe.
 TEST(Output, ClosedPipeEndsBySigpipe) {
 #ifdef _WIN32
-    GTEST_SKIP() << "Windows has no SIGPIPE: a reader that has gone is a write error, as with SIGPIPE ignored";
+    GTEST_SKIP()
+        << "Windows has no SIGPIPE: a reader that has gone is a write error, as with SIGPIPE ignored";
 #endif
     for (const Program& p : programs_under_test) {
         const auto o = run(p.path, p.input, Output::closed_pipe);

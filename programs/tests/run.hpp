@@ -11,7 +11,7 @@ namespace frontend::testing {
 struct Outcome {
     std::string out;
     std::string err;
-    int status;  // the exit status, or 128 + the signal that ended it
+    int status;            // the exit status, or 128 + the signal that ended it
     long input_read = -1;  // how far the program read into its input file
 };
 

@@ -95,7 +95,8 @@ Outcome run(const char* program, const std::string& input, Output output,
     bool started = false;
     for (int attempt = 0; attempt < 3 && !started; ++attempt) {
         if (attempt > 0) Sleep(200);
-        started = CreateProcessA(program, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &child);
+        started =
+            CreateProcessA(program, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &child);
     }
     if (started) {
         WaitForSingleObject(child.hProcess, INFINITE);
