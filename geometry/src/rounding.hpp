@@ -87,6 +87,32 @@ inline double settled(double q, double t) {
     return 0.0;
 }
 
+// The double nearest to a value v (ties to even), from a candidate q a few
+// ulps from it at most: beyond(q, direction) gives the sign of v minus the
+// midpoint between q and its neighbour in the direction (+1.0 or -1.0), as
+// an exact comparison. Each step moves q one double towards v, and never
+// back. An infinity when v lies beyond the doubles.
+template <class Beyond>
+double nearest(double q, const Beyond& beyond) {
+    for (;;) {
+        const int up = beyond(q, 1.0);
+        if (up > 0) {
+            q = neighbour(q, 1.0);
+            if (std::isinf(q)) return q;
+            continue;
+        }
+        if (up == 0) return tie(q, neighbour(q, 1.0));
+        const int down = beyond(q, -1.0);
+        if (down < 0) {
+            q = neighbour(q, -1.0);
+            if (std::isinf(q)) return q;
+            continue;
+        }
+        if (down == 0) return tie(q, neighbour(q, -1.0));
+        return q;
+    }
+}
+
 // sign(twice_n - m·d)·sign(d), m being twice the midpoint from q in the
 // direction: the sign of n/d minus that midpoint.
 template <int D>
@@ -134,28 +160,17 @@ double round_quotient(const Exact<D + 1>& n, const Exact<D>& d) {
     const int d_sign = sign(d);
     Exact<D + 1> twice_n;
     add(n, n, twice_n);
-    for (;;) {
-        const int up = beyond_quotient_midpoint(twice_n, d, d_sign, q, 1.0);
-        if (up > 0) {
-            q = neighbour(q, 1.0);
-            if (std::isinf(q)) return q;
-            continue;
-        }
-        if (up == 0) return tie(q, neighbour(q, 1.0));
-        const int down = beyond_quotient_midpoint(twice_n, d, d_sign, q, -1.0);
-        if (down < 0) {
-            q = neighbour(q, -1.0);
-            if (std::isinf(q)) return q;
-            continue;
-        }
-        if (down == 0) return tie(q, neighbour(q, -1.0));
-        return q;
-    }
+    return nearest(q, [&](double c, double direction) {
+        return beyond_quotient_midpoint(twice_n, d, d_sign, c, direction);
+    });
 }
 
-// sign(four_n - m²·d), m being twice the midpoint from q in the direction.
+// sign(four_n - m²·d), m being twice the midpoint from q in the direction:
+// the sign of the root minus that midpoint. Below 0 the midpoint is
+// negative and the root, never negative, beyond it.
 template <int D>
 int beyond_root_midpoint(const Exact<D + 2>& four_n, const Exact<D>& d, double q, double direction) {
+    if (q == 0.0 && direction < 0.0) return 1;
     Exact<1> m;
     twice_midpoint(q, direction, m);
     Exact<2> m2;
@@ -200,23 +215,8 @@ double round_square_root(const Exact<D + 2>& n, const Exact<D>& d) {
     Exact<D + 2> four_n;
     add(n, n, four_n);
     add(four_n, four_n, four_n);
-    for (;;) {
-        const int up = beyond_root_midpoint(four_n, d, q, 1.0);
-        if (up > 0) {
-            q = neighbour(q, 1.0);
-            if (std::isinf(q)) return q;
-            continue;
-        }
-        if (up == 0) return tie(q, neighbour(q, 1.0));
-        if (q == 0.0) return q;
-        const int down = beyond_root_midpoint(four_n, d, q, -1.0);
-        if (down < 0) {
-            q = neighbour(q, -1.0);
-            continue;
-        }
-        if (down == 0) return tie(q, neighbour(q, -1.0));
-        return q;
-    }
+    return nearest(q,
+                   [&](double c, double direction) { return beyond_root_midpoint(four_n, d, c, direction); });
 }
 
 }  // namespace geometry::detail
