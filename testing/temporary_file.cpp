@@ -32,4 +32,12 @@ std::FILE* temporary_file() {
     return file;
 }
 
+std::string contents(std::FILE* f) {
+    std::fflush(f);
+    std::rewind(f);
+    std::string text;
+    for (int c; (c = std::getc(f)) != EOF;) text.push_back(static_cast<char>(c));
+    return text;
+}
+
 }  // namespace circ::testing

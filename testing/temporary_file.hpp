@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 namespace circ::testing {
 
@@ -11,5 +12,9 @@ namespace circ::testing {
 // so that the test fails there and says why instead of writing through a
 // null stream.
 std::FILE* temporary_file();
+
+// Everything in f, from its start: what a test wrote to it, or what a
+// program the test ran wrote there.
+std::string contents(std::FILE* f);
 
 }  // namespace circ::testing

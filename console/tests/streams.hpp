@@ -14,10 +14,7 @@ namespace console::testing {
 inline std::string written(const std::function<void(std::FILE*)>& write) {
     std::FILE* out = circ::testing::temporary_file();
     write(out);
-    std::fflush(out);
-    std::rewind(out);
-    std::string text;
-    for (int c; (c = std::getc(out)) != EOF;) text.push_back(static_cast<char>(c));
+    std::string text = circ::testing::contents(out);
     std::fclose(out);
     return text;
 }

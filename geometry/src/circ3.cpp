@@ -13,6 +13,14 @@ namespace {
 
 using detail::Exact;
 
+// |(x, y)|², exactly.
+void squared_length(const Exact<1>& x, const Exact<1>& y, Exact<2>& out) {
+    Exact<2> yy;
+    multiply(x, x, out);
+    multiply(y, y, yy);
+    add(out, yy, out);
+}
+
 // The centre and the radius of the circle through P1, P2, P3, the points
 // not on one line. With u = P2 - P1, v = P3 - P1 and d = 2 (u × v), the
 // centre is P1 + w where
@@ -23,13 +31,9 @@ void circle(const detail::StoredPoint (&p)[3], const Exact<1>& ux, const Exact<1
             const Exact<1>& vy, const Exact<2>& cross, double& cx, double& cy, double& r) {
     Exact<2> d;
     add(cross, cross, d);
-    Exact<2> uu, vv, t;
-    multiply(ux, ux, uu);
-    multiply(uy, uy, t);
-    add(uu, t, uu);
-    multiply(vx, vx, vv);
-    multiply(vy, vy, t);
-    add(vv, t, vv);
+    Exact<2> uu, vv;
+    squared_length(ux, uy, uu);
+    squared_length(vx, vy, vv);
 
     Exact<3> wx_d, wy_d, t3;  // w·d
     multiply(vy, uu, wx_d);

@@ -58,33 +58,13 @@ inline double start(double q) { return std::isinf(q) ? std::copysign(largest, q)
 
 // a/b as a double, with a relative error below 2^-49 (each approximation
 // is off by less than 2^-51, the division by 2^-53) when the result is a
-// normal double.
+// normal double: a few ulps from it at most, where the walk between
+// midpoints starts.
 template <int A, int B>
 double approximate_ratio(const Exact<A>& a, const Exact<B>& b) {
     const Approximation x = approximate(a);
     const Approximation y = approximate(b);
     return std::ldexp(x.mantissa / y.mantissa, x.exponent - y.exponent);
-}
-
-inline bool normal(double v) { return std::isnormal(v); }
-
-// The exact value is q + t_exact, with |t_exact - t| below 2^-44·|t| and
-// |t| at most 2^-45·|q|, q and t normal: gives q1, the double nearest to
-// q + t, when the exact value is certainly nearer to q1 than to either of its
-// neighbours, else 0. q - q1 is exact (Sterbenz: q1 is within a factor 2 of
-// q), so delta is the exact value's offset from q1 to within 2^-44·|t| plus
-// its own rounding; the 2^-40 slack covers both and the roundings of the
-// test itself, against half the smaller gap beside q1.
-inline double settled(double q, double t) {
-    if (!normal(q) || !normal(t) || !(std::fabs(t) <= 0x1p-45 * std::fabs(q))) return 0.0;
-    const double q1 = q + t;
-    if (!normal(q1)) return 0.0;
-    const double delta = (q - q1) + t;
-    const double above = std::fabs(q1) == largest ? 0x1p971 : std::fabs(std::nextafter(q1, infinity) - q1);
-    const double below = std::fabs(q1 - std::nextafter(q1, -infinity));
-    const double gap = above < below ? above : below;
-    if (std::fabs(delta) + 0x1p-40 * (std::fabs(delta) + std::fabs(t)) < 0.5 * gap) return q1;
-    return 0.0;
 }
 
 // The double nearest to a value v (ties to even), from a candidate q a few
@@ -128,39 +108,19 @@ int beyond_quotient_midpoint(const Exact<D + 1>& twice_n, const Exact<D>& d, int
 }
 
 // n/d rounded to the nearest double, ties to even, for d != 0: 0 when n is
-// 0, an infinity when n/d lies beyond the doubles.
-//
-// Mostly the quotient of the operands' pairs settles it. Where it does not
-// (n/d near a midpoint, an exact tie, the ends of the doubles): from the
-// approximation q, the remainder e = n - q·d is exact, and
-// n/d = q + e/d; e/d, a few ulps of q at most, is known to 2^-49 of itself,
-// which settles the rounding unless n/d lies within about 2^-49 ulp of a
-// midpoint between doubles. Only then are the midpoints compared exactly.
+// 0, an infinity when n/d lies beyond the doubles. Mostly the quotient of
+// the operands' pairs settles it; where it does not (n/d within 2^-80 of a
+// midpoint, an exact tie, the ends of the doubles), the midpoints around the
+// approximation are compared exactly.
 template <int D>
 double round_quotient(const Exact<D + 1>& n, const Exact<D>& d) {
     if (sign(n) == 0) return 0.0;
     const double near = settled_rounding(over(pair_of(n), pair_of(d)));
     if (near != 0.0) return near;
-    double q = start(approximate_ratio(n, d));
-    {
-        Exact<1> eq;
-        assign(eq, q);
-        Exact<D + 1> qd;
-        multiply(eq, d, qd);
-        Exact<D + 1> e;
-        subtract(n, qd, e);
-        if (sign(e) == 0 && q != 0.0) return q;
-        if (sign(e) != 0) {
-            const double t = approximate_ratio(e, d);
-            const double q1 = settled(q, t);
-            if (q1 != 0.0) return q1;
-            if (normal(q) && normal(t) && std::fabs(t) <= 0.25 * std::fabs(q)) q = start(q + t);
-        }
-    }
     const int d_sign = sign(d);
     Exact<D + 1> twice_n;
     add(n, n, twice_n);
-    return nearest(q, [&](double c, double direction) {
+    return nearest(start(approximate_ratio(n, d)), [&](double c, double direction) {
         return beyond_quotient_midpoint(twice_n, d, d_sign, c, direction);
     });
 }
@@ -183,35 +143,16 @@ int beyond_root_midpoint(const Exact<D + 2>& four_n, const Exact<D>& d, double q
 }
 
 // The square root of n/d rounded to the nearest double, ties to even, for
-// n >= 0 and d > 0: infinity when it lies beyond the doubles. Digit
-// positions are multiples of 48 bits, so the approximation's exponent halves
-// exactly.
-//
-// As for the quotient: with e = n - q²·d exact, the root is
-// q·sqrt(1 + ε), ε = e/(q²d), and t = e/(2qd) takes it to q + t within
-// 2^-48·|t| from the approximations and t²/q, below 2^-45·|t|, from the
-// series; so the rounding is settled but within about 2^-44 ulp of a
-// midpoint, where the midpoints are compared exactly.
+// n >= 0 and d > 0: infinity when it lies beyond the doubles. The callers
+// try pairs of doubles first, which need no exact n; this is what decides
+// where they cannot. Digit positions are multiples of 48 bits, so the
+// approximation's exponent halves exactly.
 template <int D>
 double round_square_root(const Exact<D + 2>& n, const Exact<D>& d) {
     if (sign(n) == 0) return 0.0;
     const Approximation an = approximate(n);
     const Approximation ad = approximate(d);
-    double q = start(std::ldexp(std::sqrt(an.mantissa / ad.mantissa), (an.exponent - ad.exponent) / 2));
-    if (normal(q)) {
-        Exact<1> eq;
-        assign(eq, q);
-        Exact<2> q2;
-        multiply(eq, eq, q2);
-        Exact<D + 2> q2d;
-        multiply(q2, d, q2d);
-        Exact<D + 2> e;
-        subtract(n, q2d, e);
-        if (sign(e) == 0) return q;
-        const double t = approximate_ratio(e, d) / (2.0 * q);
-        const double q1 = settled(q, t);
-        if (q1 != 0.0) return q1;
-    }
+    const double q = start(std::ldexp(std::sqrt(an.mantissa / ad.mantissa), (an.exponent - ad.exponent) / 2));
     Exact<D + 2> four_n;
     add(n, n, four_n);
     add(four_n, four_n, four_n);

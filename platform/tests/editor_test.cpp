@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/tests/pseudo_terminal.hpp"
+#include "testing/temporary_file.hpp"
 
 namespace {
 
@@ -16,9 +17,8 @@ namespace {
 // when it still waited after ten seconds.
 std::string lines_read(const std::string& typed, int reads) {
     platform::testing::PseudoTerminal terminal;
-    std::FILE* report = std::tmpfile();
-    if (report == nullptr || !platform::testing::open_pseudo_terminal(terminal, 25, 80))
-        return "(no terminal)";
+    std::FILE* report = circ::testing::temporary_file();
+    if (!platform::testing::open_pseudo_terminal(terminal, 25, 80)) return "(no terminal)";
     if (write(terminal.master, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size()))
         return "(not typed)";
     posix_spawn_file_actions_t actions;
@@ -36,9 +36,7 @@ std::string lines_read(const std::string& typed, int reads) {
     close(terminal.terminal);
     if (!started) return "(not started)";
     const platform::testing::Ending e = platform::testing::collect(terminal, pid, 10);
-    std::string reported;
-    std::rewind(report);
-    for (int c; (c = std::getc(report)) != EOF;) reported.push_back(static_cast<char>(c));
+    const std::string reported = circ::testing::contents(report);
     std::fclose(report);
     return e.status == 0 ? reported : reported + "(hung)";
 }

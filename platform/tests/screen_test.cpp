@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/tests/pseudo_terminal.hpp"
+#include "testing/temporary_file.hpp"
 
 namespace {
 
@@ -64,7 +65,7 @@ void no_core_files() {
 }
 
 Outcome run_on_file(const char* end, int ignored) {
-    std::FILE* out = std::tmpfile();
+    std::FILE* out = circ::testing::temporary_file();
     if (out == nullptr) return {"(no temporary file)", -1, false};
     no_core_files();
     Outcome o{"", -1, false};
@@ -74,8 +75,7 @@ Outcome run_on_file(const char* end, int ignored) {
         waitpid(pid, &wstatus, 0);
         o.status = status_of(wstatus);
     }
-    std::rewind(out);
-    for (int c; (c = std::getc(out)) != EOF;) o.out.push_back(static_cast<char>(c));
+    o.out = circ::testing::contents(out);
     std::fclose(out);
     return o;
 }

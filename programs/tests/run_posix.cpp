@@ -12,18 +12,6 @@
 
 namespace frontend::testing {
 
-namespace {
-
-std::string slurp(std::FILE* f) {
-    std::string text;
-    std::fflush(f);
-    std::rewind(f);
-    for (int c; (c = std::getc(f)) != EOF;) text.push_back(static_cast<char>(c));
-    return text;
-}
-
-}  // namespace
-
 const char* unavailable(Output) { return nullptr; }
 
 Outcome run(const char* program, const std::string& input, Output output,
@@ -71,8 +59,8 @@ Outcome run(const char* program, const std::string& input, Output output,
     o.input_read = static_cast<long>(lseek(fileno(in), 0, SEEK_CUR));  // the offset is shared with the child
     if (output == Output::full_device) close(out_fd);
     if (pipe_fds[1] >= 0) close(pipe_fds[1]);
-    o.out = slurp(out);
-    o.err = slurp(err);
+    o.out = circ::testing::contents(out);
+    o.err = circ::testing::contents(err);
     std::fclose(in);
     std::fclose(out);
     std::fclose(err);

@@ -14,14 +14,6 @@ namespace frontend::testing {
 
 namespace {
 
-std::string slurp(std::FILE* f) {
-    std::string text;
-    std::fflush(f);
-    std::rewind(f);
-    for (int c; (c = std::getc(f)) != EOF;) text.push_back(static_cast<char>(c));
-    return text;
-}
-
 // The handle under a stream, made inheritable so that the child gets it.
 HANDLE inheritable(std::FILE* f) {
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(f)));
@@ -113,8 +105,8 @@ Outcome run(const char* program, const std::string& input, Output output,
         o.input_read = static_cast<long>(position.QuadPart);
     }
     if (pipe_write != nullptr) CloseHandle(pipe_write);
-    o.out = slurp(out);
-    o.err = slurp(err);
+    o.out = circ::testing::contents(out);
+    o.err = circ::testing::contents(err);
     std::fclose(in);
     std::fclose(out);
     std::fclose(err);
