@@ -101,12 +101,16 @@ bool input_is_editable();
 // the editor fails, gives false with an empty text; so does every later
 // call, without waiting, after writing its prompt as it is, so that each
 // question and its default still show; a Ctrl-D typed before the read ends
-// the input too. While it reads, the editor puts the terminal back in its
-// usual mode before a signal reaches the program's handlers (the end of the
-// program, Ctrl-Z) and takes it again on continue; a signal the program was
-// started with ignored stays ignored, and the line goes on. room is at least
-// 1. On Windows the line is read from standard input as it comes, after
-// prompt is written.
+// the input too, and so does one that comes as the editor starts to read.
+// While it reads, the editor puts the terminal back in its usual mode before
+// a signal reaches the program's handlers (the end of the program, Ctrl-Z)
+// and takes it again on continue; a signal the program was started with
+// ignored stays ignored, and the line goes on. The terminal's modes as they
+// were before the first read (termios: what stty shows) are put back at
+// every end of the program and on suspend, where the screen is handed back
+// (take_screen), whether the screen was taken or not. room is at least 1.
+// On Windows the line is read from standard input as it comes, after prompt
+// is written.
 bool read_line(const char* prompt, char* text, std::size_t room, std::size_t& length);
 
 // While an object of this class lives, the calling thread formats and reads

@@ -2,6 +2,8 @@
 // a history of the lines read in this run, and its signal handling, which
 // puts the terminal back in its own mode before a signal reaches the
 // program's handlers and shows the line again after a continue or a resize.
+// At every end of the program the terminal gets back the modes it was found
+// in, not libedit's own (modes.hpp).
 #include <histedit.h>
 #include <poll.h>
 #include <signal.h>
@@ -13,6 +15,7 @@
 #include <initializer_list>
 
 #include "platform/platform.hpp"
+#include "platform/posix/modes.hpp"
 #include "platform/posix/screen.hpp"
 
 namespace platform {
@@ -41,6 +44,8 @@ sigset_t ignored_at_start;
 extern "C" char* editor_prompt(EditLine*) { return prompt_text; }
 
 bool set_up() {
+    posix::keep_modes();              // before el_init, which sets libedit's own
+    posix::hand_back_at_every_end();  // the modes, with the screen taken or not
     // A TERM that the database does not know makes el_init say so on its
     // error stream, in the middle of the dialogue; the editor then works as
     // on a dumb terminal, as the dialogue shows plain text there. So that
@@ -99,19 +104,49 @@ void compose_prompt(const char* prompt) {
     prompt_text[at] = '\0';
 }
 
-// Whether an end of input was typed before the editor reads: Ctrl-D typed
-// ahead of the prompt, or sent by script(1) when its own input ends. The
-// terminal holds it in its line buffer, in its usual mode, as a line with
-// no characters, which the editor's own mode would lose; a read takes it.
-bool end_typed_ahead() {
-    pollfd in{STDIN_FILENO, POLLIN, 0};
-    if (poll(&in, 1, 0) != 1 || (in.revents & POLLIN) == 0) return false;
+// Whether standard input has nothing waiting, as FIONREAD counts it: in the
+// terminal's usual mode, no whole line; in the editor's, no character.
+bool nothing_waiting() {
     int waiting = 0;
-    if (ioctl(STDIN_FILENO, FIONREAD, &waiting) != 0 || waiting != 0) return false;
-    char c[2] = {};
-    const ssize_t n = read(STDIN_FILENO, c, 1);
-    if (n == 1) el_push(editor, c);  // a character after all: the editor reads it first
-    return n == 0;
+    return ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0;
+}
+
+// Whether the input ends before anything else is typed, and otherwise the
+// terminal in the editor's mode for the read that follows.
+//
+// An end of input (Ctrl-D, or the one that script(1) sends when its own
+// input ends) that waits in the terminal's usual mode is a line with no
+// characters, which only a read takes. libedit changes the mode first when
+// no whole line waits, and the change turns that end into a NUL character,
+// which it takes for Ctrl-@: the end would be lost, and the read would wait
+// for ever. So an end already waiting is read here, in the usual mode; then
+// the mode is changed here, and an end that came in between the two is now a
+// lone NUL waiting, which ends the input too. One that comes after the
+// change arrives as the Ctrl-D character itself, which the editor takes.
+// Lines typed ahead are left to libedit, which reads them in the usual mode.
+bool ends_before_the_read() {
+    pollfd in{STDIN_FILENO, POLLIN, 0};
+    if (poll(&in, 1, 0) == 1 && (in.revents & POLLIN) != 0 && nothing_waiting()) {
+        char c[2] = {};
+        const ssize_t n = read(STDIN_FILENO, c, 1);
+        if (n == 0) return true;
+        if (n == 1) el_push(editor, c);  // a character after all: the editor reads it first
+        return false;
+    }
+    if (!nothing_waiting()) return false;
+    el_set(editor, EL_PREP_TERM, 1);
+    int waiting = 0;
+    if (ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 1) {
+        char c[2] = {};
+        if (read(STDIN_FILENO, c, 1) == 1) {
+            if (c[0] == '\0') {
+                el_set(editor, EL_PREP_TERM, 0);
+                return true;
+            }
+            el_push(editor, c);
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -129,7 +164,7 @@ bool read_line(const char* prompt, char* text, std::size_t room, std::size_t& le
         std::fflush(stdout);
         return false;
     }
-    if (end_typed_ahead()) {
+    if (ends_before_the_read()) {
         ended = true;
         std::fputs(prompt, stdout);
         std::fflush(stdout);

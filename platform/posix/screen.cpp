@@ -1,11 +1,12 @@
 // The screen taken on a POSIX terminal: its size grown to 80 x 25 where it
 // is smaller, what it showed moved into the scrollback, and everything handed
 // back at exit, at the signals that end a program and on suspend, and taken
-// again on continue.
+// again on continue. The terminal's modes, which the line editor changes, are
+// handed back at the same moments, with the screen taken or not.
 //
-// The handlers call only async-signal-safe functions (write, ioctl on the
-// terminal, sigaction, sigprocmask, raise) and build what they write in
-// fixed buffers of their own: no stdio, no allocation.
+// The handlers call only async-signal-safe functions (write, ioctl and
+// tcsetattr on the terminal, sigaction, sigprocmask, raise) and build what
+// they write in fixed buffers of their own: no stdio, no allocation.
 #include "platform/posix/screen.hpp"
 
 #include <signal.h>
@@ -19,6 +20,7 @@
 #include <initializer_list>
 
 #include "platform/platform.hpp"
+#include "platform/posix/modes.hpp"
 
 namespace platform {
 
@@ -94,6 +96,7 @@ bool add_grow_request(Bytes& b, Size s) {
 // What the handlers need, set before any of them is installed. The size
 // found and whether it was grown change in the continue handler only, while
 // the suspend handler that would read them waits for it.
+bool taken = false;                       // whether take_screen took the screen
 Bytes colours_again;                      // the dialogue's colours, written again on continue
 volatile sig_atomic_t found_rows = 0;     // the size to ask back,
 volatile sig_atomic_t found_columns = 0;  // as the terminal had it
@@ -111,9 +114,12 @@ void write_all(const char* text, std::size_t size) {
     }
 }
 
-// The terminal's own attributes, the rest of the screen erased in them, and
-// the old size asked back where it was grown. Async-signal-safe.
+// The terminal's modes as found and, where the screen was taken, its own
+// attributes, the rest of the screen erased in them, and the old size asked
+// back where it was grown. Async-signal-safe.
 void hand_back() {
+    posix::put_back_modes();
+    if (!taken) return;
     Bytes b{};
     b.add(reset);
     b.add(erase_below);
@@ -124,9 +130,12 @@ void hand_back() {
     write_all(b.text, b.size);
 }
 
-// The dialogue's colours again and, after a suspend that handed the size
-// back, the area grown again from the size it has now. Async-signal-safe.
+// Where the screen was taken: the dialogue's colours again and, after a
+// suspend that handed the size back, the area grown again from the size it
+// has now. The line editor, when it is reading, takes its own mode again
+// itself. Async-signal-safe.
 void take_again() {
+    if (!taken) return;
     Bytes b = colours_again;
     if (suspended != 0) {
         const Size s = size_now();
@@ -195,17 +204,10 @@ void catch_unless_ignored(int signal, const struct sigaction& action) {
 
 const char* posix::screen_colours() { return colours_again.text; }
 
-Screen take_screen(const char* colours) {
-    const std::size_t n = std::strlen(colours);
-    if (n <= colours_max) colours_again.add(colours, n);
-    colours_again.text[colours_again.size] = '\0';
-
-    const Size s = size_now();
-    found_rows = s.rows;
-    found_columns = s.columns;
-    Bytes grow{};
-    grown = add_grow_request(grow, s) ? 1 : 0;
-
+void posix::hand_back_at_every_end() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
     std::atexit(hand_back_at_exit);
     struct sigaction end {};
     end.sa_handler = hand_back_at_signal;
@@ -219,6 +221,20 @@ Screen take_screen(const char* colours) {
     again.sa_handler = continue_at_signal;
     sigemptyset(&again.sa_mask);
     catch_unless_ignored(SIGCONT, again);
+}
+
+Screen take_screen(const char* colours) {
+    const std::size_t n = std::strlen(colours);
+    if (n <= colours_max) colours_again.add(colours, n);
+    colours_again.text[colours_again.size] = '\0';
+
+    const Size s = size_now();
+    found_rows = s.rows;
+    found_columns = s.columns;
+    Bytes grow{};
+    grown = add_grow_request(grow, s) ? 1 : 0;
+    taken = true;
+    posix::hand_back_at_every_end();
 
     if (s.rows > 0) {
         // Line feeds on the last row scroll every row of the screen, the

@@ -2,16 +2,56 @@
 // where the keys are typed before the program starts, all at once, as a
 // paste or typing ahead gives them.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/tests/pseudo_terminal.hpp"
 #include "testing/temporary_file.hpp"
 
 namespace {
+
+// Starts the fixture for `reads` reads on the terminal, in a process group
+// of its own (not orphaned, so that a stop signal stops it), with report as
+// its standard error; through strace when `traced` holds strace's own
+// arguments. Gives the process, or -1. Closes the program's end of the
+// terminal in the test.
+pid_t start_fixture(platform::testing::PseudoTerminal& terminal, std::FILE* report, int reads,
+                    const char* const* traced = nullptr) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, terminal.terminal, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, terminal.terminal, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fileno(report), STDERR_FILENO);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    const std::string count = std::to_string(reads);
+    char* argv[16] = {};
+    int n = 0;
+    for (; traced != nullptr && traced[n] != nullptr; ++n) argv[n] = const_cast<char*>(traced[n]);
+    argv[n++] = const_cast<char*>(EDITOR_FIXTURE);
+    argv[n++] = const_cast<char*>(count.c_str());
+    // LeakSanitizer, in the sanitizer builds, does not run under strace.
+    char term[] = "TERM=xterm";
+    char no_leak_check[] = "ASAN_OPTIONS=detect_leaks=0";
+    char* environment[] = {term, traced != nullptr ? no_leak_check : nullptr, nullptr};
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], &actions, &attributes, argv, environment) != 0) pid = -1;
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    close(terminal.terminal);
+    terminal.terminal = -1;
+    return pid;
+}
 
 // What the fixture reported for `reads` reads of what was typed; "(hung)"
 // when it still waited after ten seconds.
@@ -21,20 +61,8 @@ std::string lines_read(const std::string& typed, int reads) {
     if (!platform::testing::open_pseudo_terminal(terminal, 25, 80)) return "(no terminal)";
     if (write(terminal.master, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size()))
         return "(not typed)";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, terminal.terminal, STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, terminal.terminal, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fileno(report), STDERR_FILENO);
-    const std::string count = std::to_string(reads);
-    char* argv[] = {const_cast<char*>(EDITOR_FIXTURE), const_cast<char*>(count.c_str()), nullptr};
-    char term[] = "TERM=xterm";
-    char* environment[] = {term, nullptr};
-    pid_t pid = -1;
-    const bool started = posix_spawn(&pid, EDITOR_FIXTURE, &actions, nullptr, argv, environment) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(terminal.terminal);
-    if (!started) return "(not started)";
+    const pid_t pid = start_fixture(terminal, report, reads);
+    if (pid < 0) return "(not started)";
     const platform::testing::Ending e = platform::testing::collect(terminal, pid, 10);
     const std::string reported = circ::testing::contents(report);
     std::fclose(report);
@@ -68,6 +96,139 @@ TEST(Editor, ReadsOneEditedLineAtATimeUntilTheEnd) {
     };
     // clang-format on
     for (const Case& c : cases) EXPECT_EQ(lines_read(c.typed, c.reads), c.reported) << c.name;
+}
+
+// Reads what the program writes to the terminal until it has written
+// `text`, for at most ten seconds; gives whether it did.
+bool wait_for(int master, const char* text) {
+    std::string out;
+    const time_t give_up = time(nullptr) + 10;
+    while (out.find(text) == std::string::npos) {
+        pollfd in{master, POLLIN, 0};
+        if (time(nullptr) > give_up) return false;
+        if (poll(&in, 1, 100) != 1) continue;
+        char buffer[256];
+        const ssize_t n = read(master, buffer, sizeof buffer);
+        if (n <= 0) return false;
+        out.append(buffer, static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// The modes that a test gives the terminal before the program starts, each
+// one that libedit's own mode changes: no echo of control characters as ^X,
+// no extended input processing, no reprint character, and no processing of
+// output (open_pseudo_terminal's). Whatever the end, the terminal must have
+// them again afterwards.
+void set_found_modes(int terminal) {
+    termios mode{};
+    tcgetattr(terminal, &mode);
+    mode.c_lflag &= ~static_cast<tcflag_t>(ECHOCTL | IEXTEN);
+    mode.c_cc[VREPRINT] = _POSIX_VDISABLE;
+    tcsetattr(terminal, TCSANOW, &mode);
+}
+
+std::string modes(int terminal) {
+    termios mode{};
+    if (tcgetattr(terminal, &mode) != 0) return "(none)";
+    char text[64];
+    std::snprintf(text, sizeof text, "iflag %x oflag %x cflag %x lflag %x",
+                  static_cast<unsigned>(mode.c_iflag), static_cast<unsigned>(mode.c_oflag),
+                  static_cast<unsigned>(mode.c_cflag), static_cast<unsigned>(mode.c_lflag));
+    std::string s = text;
+    for (cc_t c : mode.c_cc) s += " " + std::to_string(c);
+    return s;
+}
+
+struct EndCase {
+    const char* name;
+    const char* typed;  // at the first prompt
+    int signal;         // sent at the first prompt, 0 for none
+    int status;         // the fixture's
+};
+
+// libedit keeps a mode of its own between lines and at the end of the
+// input; the terminal gets back the modes it had: at the end of the input,
+// after lines, at a signal that ends the program while a line is read, and
+// while the program is stopped by Ctrl-Z (and again at its end).
+TEST(Editor, HandsTheTerminalModesBackAsFound) {
+    // clang-format off
+    const EndCase cases[] = {
+        {"Ctrl-D at the prompt",        "\x04",       0,       0},
+        {"a line, then Ctrl-D",         "12\n\x04",   0,       0},
+        {"SIGINT while reading",        "",           SIGINT,  130},
+        {"SIGTERM while reading",       "",           SIGTERM, 143},
+        {"SIGTSTP while reading",       "",           SIGTSTP, 0},
+    };
+    // clang-format on
+    for (const EndCase& c : cases) {
+        platform::testing::PseudoTerminal terminal;
+        std::FILE* report = circ::testing::temporary_file();
+        ASSERT_TRUE(platform::testing::open_pseudo_terminal(terminal, 25, 80));
+        set_found_modes(terminal.terminal);
+        // The test's own ends, still open when collect has closed its own:
+        // the terminal's modes can be read after the end.
+        const int kept = dup(terminal.terminal);
+        const int master_kept = dup(terminal.master);
+        const std::string found = modes(kept);
+        const pid_t pid = start_fixture(terminal, report, 3);
+        ASSERT_GT(pid, 0);
+        EXPECT_TRUE(wait_for(terminal.master, "? ")) << c.name;
+        if (c.signal == SIGTSTP) {
+            kill(pid, SIGTSTP);
+            int wstatus = 0;
+            EXPECT_EQ(waitpid(pid, &wstatus, WUNTRACED), pid);
+            EXPECT_TRUE(WIFSTOPPED(wstatus)) << c.name;
+            EXPECT_EQ(modes(kept), found) << c.name << ", while stopped";
+            kill(pid, SIGCONT);
+            EXPECT_TRUE(wait_for(terminal.master, "? ")) << c.name << ": the prompt again";
+            const char end = '\x04';
+            EXPECT_EQ(write(terminal.master, &end, 1), 1);
+        } else if (c.signal != 0) {
+            kill(pid, c.signal);
+        }
+        const std::size_t n = std::strlen(c.typed);
+        EXPECT_EQ(write(terminal.master, c.typed, n), static_cast<ssize_t>(n));
+        const platform::testing::Ending e = platform::testing::collect(terminal, pid, 10);
+        EXPECT_EQ(e.status, c.status) << c.name;
+        EXPECT_EQ(modes(kept), found) << c.name;
+        close(kept);
+        close(master_kept);
+        std::fclose(report);
+    }
+}
+
+// An end of input that comes just after the editor looked for one and
+// before it reads: strace holds the look (the fixture's first poll) for two
+// seconds, and the end comes during it. The end must still end the input
+// rather than be lost as the terminal's mode changes, which would leave the
+// read waiting. Skipped where strace is missing or may not trace, and in a
+// cross build, where the fixture runs under an emulator.
+TEST(Editor, TakesAnEndThatComesWhileItLooksForOne) {
+#ifdef CIRC_EMULATED
+    GTEST_SKIP() << "the fixture runs under an emulator, which strace would hold instead";
+#endif
+    if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "strace is not installed, or may not trace here";
+    platform::testing::PseudoTerminal terminal;
+    std::FILE* report = circ::testing::temporary_file();
+    ASSERT_TRUE(platform::testing::open_pseudo_terminal(terminal, 25, 80));
+    const char* const strace[] = {"strace",
+                                  "-o",
+                                  "/dev/null",
+                                  "-e",
+                                  "trace=poll,ppoll",
+                                  "-e",
+                                  "inject=poll,ppoll:delay_exit=2000000:when=1",
+                                  nullptr};
+    const pid_t pid = start_fixture(terminal, report, 2, strace);
+    ASSERT_GT(pid, 0);
+    usleep(500 * 1000);  // the fixture has started and waits in its first poll
+    const char end = '\x04';
+    EXPECT_EQ(write(terminal.master, &end, 1), 1);
+    const platform::testing::Ending e = platform::testing::collect(terminal, pid, 10);
+    EXPECT_EQ(circ::testing::contents(report) + (e.status == 0 ? "" : "(hung)"), "end\nend\n");
+    std::fclose(report);
 }
 
 }  // namespace

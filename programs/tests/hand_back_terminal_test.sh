@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# The size of the terminal, seen in the raw bytes a program writes to a
-# pseudo-terminal (script(1)) whose size is set with stty: one smaller than
-# 80 x 25 gets the request to grow (xterm's CSI 8 ; rows ; columns t) before
-# the dialogue and the old size asked back at the end, after everything
-# else, both at exit and at Ctrl-C; one of 100 x 30 gets no size request at
-# all; and a terminal whose description gives fewer than 8 colours, or that
-# the terminal database does not know, gets no escape sequence at all, even
-# when it is small. Exits 0 when all checks hold, 1 when one fails, and 77 (a
-# skip for ctest) when script is not installed.
+# What a program hands back of the terminal, seen in the raw bytes it writes
+# to a pseudo-terminal (script(1)) whose size is set with stty, and in the
+# terminal's modes. A terminal smaller than 80 x 25 gets the request to grow
+# (xterm's CSI 8 ; rows ; columns t) before the dialogue and the old size
+# asked back at the end, after everything else, both at exit and at Ctrl-C;
+# one of 100 x 30 gets no size request at all; and a terminal whose
+# description gives fewer than 8 colours, or that the terminal database does
+# not know, gets no escape sequence at all, even when it is small. In every
+# run the terminal's modes, some of them set as the line editor would not
+# leave them, are the same after the program as before it. Exits 0 when all
+# checks hold, 1 when one fails, and 77 (a skip for ctest) when script is
+# not installed.
 #
-#   size_terminal_test.sh PROGRAM
+#   hand_back_terminal_test.sh PROGRAM
 set -u
 program=$1
 name=$(basename "$program")
@@ -34,10 +37,14 @@ if [ "$name" = circxy ]; then first_prompt='point 1 - x [3.121] ? '; else first_
 # colour terminal's when not given), and ends it as END says: exit (its
 # input ends at once, so every prompt takes its default) or interrupt
 # (Ctrl-C typed at the first prompt). Sets written (the bytes it wrote,
-# between script's own lines) and status.
+# between script's own lines) and status, and checks the terminal's modes
+# before and after the program: no echo of control characters as ^X, no
+# extended input processing and no reprint character, which libedit's own
+# mode all changes. The shell that runs the program writes them down after
+# it, also when Ctrl-C ended it.
 run() {  # rows, columns, end[, term]
-    local log=$work/log input=$work/input
-    rm -f "$log" "$input"
+    local log=$work/log input=$work/input before=$work/before after=$work/after
+    rm -f "$log" "$input" "$before" "$after"
     mkfifo "$input"
     # What is typed comes from a job of its own; script runs in the
     # foreground, as an asynchronous job would start with SIGINT ignored.
@@ -50,12 +57,15 @@ run() {  # rows, columns, end[, term]
             printf '\003'
         fi
     } >"$input" &
-    env -i TERM="${4:-xterm-256color}" PATH=/usr/bin:/bin \
-        script -qfec "stty rows $1 cols $2; exec $(printf '%q' "$program")" "$log" <"$input" >/dev/null 2>&1
+    local shell="stty rows $1 cols $2 -echoctl -iexten rprnt undef; stty -g >'$before'"
+    shell+="; trap 'stty -g >\"$after\"; exit 130' INT; $(printf '%q' "$program"); s=\$?; stty -g >'$after'; exit \$s"
+    env -i TERM="${4:-xterm-256color}" PATH=/usr/bin:/bin script -qfec "$shell" "$log" <"$input" >/dev/null 2>&1
     status=$?
     wait
     # script's log begins and ends with a line of its own.
     written=$(sed -e '1d' -e '$d' "$log")
+    [ -s "$before" ] && cmp -s "$before" "$after" \
+        || fail "${4:-xterm-256color} $2 x $1, $3: the modes were $(cat "$before"), and after the program $(cat "$after" 2>&1)"
 }
 
 grow=$'\e[8;25;80t'
