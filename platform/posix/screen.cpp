@@ -93,10 +93,12 @@ bool add_grow_request(Bytes& b, Size s) {
     return true;
 }
 
-// What the handlers need, set before any of them is installed. The size
-// found and whether it was grown change in the continue handler only, while
-// the suspend handler that would read them waits for it.
-bool taken = false;                       // whether take_screen took the screen
+// What the handlers need, set before any of them is installed, except
+// taken, which take_screen sets last, when the line editor may have
+// installed them already. The size found and whether it was grown change in
+// the continue handler only, while the suspend handler that would read them
+// waits for it.
+volatile sig_atomic_t taken = 0;          // whether take_screen took the screen
 Bytes colours_again;                      // the dialogue's colours, written again on continue
 volatile sig_atomic_t found_rows = 0;     // the size to ask back,
 volatile sig_atomic_t found_columns = 0;  // as the terminal had it
@@ -119,7 +121,7 @@ void write_all(const char* text, std::size_t size) {
 // back where it was grown. Async-signal-safe.
 void hand_back() {
     posix::put_back_modes();
-    if (!taken) return;
+    if (taken == 0) return;
     Bytes b{};
     b.add(reset);
     b.add(erase_below);
@@ -135,7 +137,7 @@ void hand_back() {
 // has now. The line editor, when it is reading, takes its own mode again
 // itself. Async-signal-safe.
 void take_again() {
-    if (!taken) return;
+    if (taken == 0) return;
     Bytes b = colours_again;
     if (suspended != 0) {
         const Size s = size_now();
@@ -233,7 +235,7 @@ Screen take_screen(const char* colours) {
     found_columns = s.columns;
     Bytes grow{};
     grown = add_grow_request(grow, s) ? 1 : 0;
-    taken = true;
+    taken = 1;
     posix::hand_back_at_every_end();
 
     if (s.rows > 0) {
