@@ -111,6 +111,17 @@ bool nothing_waiting() {
     return ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0;
 }
 
+// Reads what waits on standard input, the end or a character, and gives
+// whether it is the end: a read of nothing or, where nul_ends, a NUL. A
+// character goes to the editor, which reads it first.
+bool take_waiting(bool nul_ends) {
+    char c[2] = {};
+    const ssize_t n = read(STDIN_FILENO, c, 1);
+    if (n == 0 || (n == 1 && nul_ends && c[0] == '\0')) return true;
+    if (n == 1) el_push(editor, c);
+    return false;
+}
+
 // Whether the input ends before anything else is typed, and otherwise the
 // terminal in the editor's mode for the read that follows.
 //
@@ -126,27 +137,13 @@ bool nothing_waiting() {
 // Lines typed ahead are left to libedit, which reads them in the usual mode.
 bool ends_before_the_read() {
     pollfd in{STDIN_FILENO, POLLIN, 0};
-    if (poll(&in, 1, 0) == 1 && (in.revents & POLLIN) != 0 && nothing_waiting()) {
-        char c[2] = {};
-        const ssize_t n = read(STDIN_FILENO, c, 1);
-        if (n == 0) return true;
-        if (n == 1) el_push(editor, c);  // a character after all: the editor reads it first
-        return false;
-    }
+    if (poll(&in, 1, 0) == 1 && (in.revents & POLLIN) != 0 && nothing_waiting()) return take_waiting(false);
     if (!nothing_waiting()) return false;
     el_set(editor, EL_PREP_TERM, 1);
     int waiting = 0;
-    if (ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 1) {
-        char c[2] = {};
-        if (read(STDIN_FILENO, c, 1) == 1) {
-            if (c[0] == '\0') {
-                el_set(editor, EL_PREP_TERM, 0);
-                return true;
-            }
-            el_push(editor, c);
-        }
-    }
-    return false;
+    if (ioctl(STDIN_FILENO, FIONREAD, &waiting) != 0 || waiting != 1 || !take_waiting(true)) return false;
+    el_set(editor, EL_PREP_TERM, 0);
+    return true;
 }
 
 }  // namespace
