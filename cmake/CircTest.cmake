@@ -7,8 +7,16 @@ include(GoogleTest)
 # own folder (console/tests/streams.hpp) and, as the tests of a library in
 # <library>/tests, that library's private src/ (console/src/line.hpp), by
 # their path from the root.
+# Without GoogleTest (libgtest-dev) the test is reported as skipped instead.
 function(circ_add_gtest name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LIBS")
+    if(NOT TARGET GTest::gtest_main)
+        # The program stays a target, never built, so that what its folder
+        # sets on it still applies.
+        add_executable(${name} EXCLUDE_FROM_ALL ${arg_UNPARSED_ARGUMENTS})
+        circ_skipped_test(${name} "GoogleTest was not found when this build was configured; install libgtest-dev")
+        return()
+    endif()
     add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE ${arg_LIBS} circ::testing GTest::gtest_main circ::warnings)
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
@@ -18,7 +26,9 @@ function(circ_add_gtest name)
         circ_private_folder(${name} ${library}/src)
     endif()
     target_compile_features(${name} PRIVATE cxx_std_20)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+    # Under wine the first start of a program takes many seconds (the prefix
+    # is made then, and the loader warms up): the listing gets the time.
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
 endfunction()
 
 # circ_skipped_test(<name> <reason>): a test that cannot run where this build
