@@ -36,6 +36,24 @@ file(COPY_FILE ${CPACK_CIRC_SOURCE_DIR}/packaging/debian/copyright ${doc}/copyri
 file(COPY_FILE ${CPACK_CIRC_BINARY_DIR}/packaging/changelog ${doc}/changelog)
 compress(${doc}/changelog)
 
-set(overrides ${root}/share/lintian/overrides)
-file(MAKE_DIRECTORY ${overrides})
-file(COPY_FILE ${CPACK_CIRC_SOURCE_DIR}/packaging/debian/lintian-overrides ${overrides}/${CPACK_PACKAGE_NAME})
+if(CPACK_CIRC_LINTIAN_OVERRIDES)
+    set(overrides ${root}/share/lintian/overrides)
+    file(MAKE_DIRECTORY ${overrides})
+    file(COPY_FILE ${CPACK_CIRC_LINTIAN_OVERRIDES} ${overrides}/${CPACK_PACKAGE_NAME})
+endif()
+
+# The same sources give the same package: every time in it is that of the
+# last commit (CPack takes SOURCE_DATE_EPOCH for the files' times and the
+# archives' headers), unless the caller gave one.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+    find_program(git git)
+    if(git)
+        execute_process(COMMAND ${git} log -1 --format=%ct WORKING_DIRECTORY ${CPACK_CIRC_SOURCE_DIR}
+                        OUTPUT_VARIABLE commit_time OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    endif()
+    if(commit_time MATCHES "^[0-9]+$")
+        set(ENV{SOURCE_DATE_EPOCH} ${commit_time})
+    else()
+        message(WARNING "not a git checkout: the package's times are the files' own")
+    endif()
+endif()

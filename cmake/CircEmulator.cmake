@@ -17,6 +17,12 @@ if(CMAKE_CROSSCOMPILING_EMULATOR AND CMAKE_SYSTEM_NAME STREQUAL "Windows")
                                     WORLD_READ WORLD_EXECUTE
                    @ONLY)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/wine.sh)
+    # The prefix is made by the build, not by the first test: making it
+    # takes seconds, which would count against the first test program's
+    # listing of its tests.
+    add_custom_command(OUTPUT ${CIRC_WINE_PREFIX}/.made COMMAND ${PROJECT_BINARY_DIR}/wine.sh
+                       COMMENT "Making the wine prefix ${CIRC_WINE_PREFIX}")
+    add_custom_target(wine_prefix ALL DEPENDS ${CIRC_WINE_PREFIX}/.made)
 endif()
 
 # circ_runnable(<target> <variable>): sets <variable> to the path by which a

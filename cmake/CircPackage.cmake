@@ -19,8 +19,33 @@ if(WIN32)
     set(CPACK_PACKAGE_FILE_NAME circ-${PROJECT_VERSION}-windows-x86_64)
     configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt.in
                    ${PROJECT_BINARY_DIR}/packaging/README.txt @ONLY NEWLINE_STYLE CRLF)
-    configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/packaging/LICENSE.txt COPYONLY)
-    file(READ ${PROJECT_BINARY_DIR}/packaging/LICENSE.txt licence)
+    # The licence file: this project's licence, then the notices of what
+    # the static link puts into every program: the mingw-w64 runtime and
+    # winpthreads (whose licences ask for their notices in the documentation
+    # of a binary), as Debian's mingw-w64 packages give them, and a word on
+    # GCC's runtime libraries.
+    set(CIRC_MINGW_NOTICES /usr/share/doc/mingw-w64-common/copyright
+        CACHE FILEPATH "The notices of the mingw-w64 runtime and winpthreads (Debian's mingw-w64-common)")
+    if(NOT EXISTS ${CIRC_MINGW_NOTICES})
+        message(FATAL_ERROR "no ${CIRC_MINGW_NOTICES}: the zip's licence file needs the mingw-w64 runtime's "
+                            "notices (Debian's mingw-w64-common, or set CIRC_MINGW_NOTICES)")
+    endif()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE ${CIRC_MINGW_NOTICES})
+    file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+    file(READ ${CIRC_MINGW_NOTICES} mingw_notices)
+    string(APPEND licence "
+========================================================================
+Notices of the libraries linked into circxy.exe and circlen.exe
+========================================================================
+
+The programs are linked statically with the runtime of the mingw-w64
+toolchain that built them: the mingw-w64 C runtime and its winpthreads
+library, whose notices follow as the mingw-w64 project and Debian give
+them; and GCC's runtime libraries (libgcc, libstdc++), which are licensed
+under the GNU GPL version 3 with the GCC Runtime Library Exception, which
+allows such programs to be distributed under terms of their own.
+
+${mingw_notices}")
     string(REPLACE "\n" "\r\n" licence "${licence}")
     file(WRITE ${PROJECT_BINARY_DIR}/packaging/LICENSE.txt "${licence}")
     install(FILES ${PROJECT_BINARY_DIR}/packaging/README.txt ${PROJECT_BINARY_DIR}/packaging/LICENSE.txt
@@ -50,8 +75,14 @@ those of the exact circle through the values as typed.")
     elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
         set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
     endif()
-    if(NOT CIRC_STATIC_LINK)
-        set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # the libraries the programs load
+    # Linked dynamically (the package preset), the package depends on the
+    # libraries that the programs load, as dpkg-shlibdeps (dpkg-dev) finds
+    # them. A static build (the aarch64 cross build's arm64 package) depends
+    # on nothing and has lintian told why its programs are static.
+    if(CIRC_STATIC_LINK)
+        set(CPACK_CIRC_LINTIAN_OVERRIDES ${PROJECT_SOURCE_DIR}/packaging/debian/lintian-overrides)
+    else()
+        set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     endif()
     configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog
                    @ONLY)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the Windows zip of circ as a user gets it: unzipped into a scratch
 # folder it holds circxy.exe, circlen.exe, README.txt and LICENSE.txt, the
-# texts with CR LF line ends; and the unzipped programs, run under wine on
+# texts with CR LF line ends, the licence with the notices of the mingw-w64
+# runtime and winpthreads that the programs embed; and the unzipped programs, run under wine on
 # piped answers, print their dialogues with CR LF line ends and end with
 # the dialogue's status.
 #
@@ -26,6 +27,12 @@ for text in README.txt LICENSE.txt; do
     crlf_lines=$(grep -c $'\r$' "${top[0]}/$text" || true)
     [ "$lines" -gt 0 ] && [ "$crlf_lines" -eq "$lines" ] && [ -z "$(tail -c 1 "${top[0]}/$text" | tr -d '\n')" ] ||
         { echo "FAIL: $text has line ends other than CR LF"; exit 1; }
+done
+
+# The licence file carries the notices of the runtime that the static link
+# puts into the programs.
+for notice in 'Files: mingw-w64-crt/' 'Files: mingw-w64-libraries/winpthreads/' 'GCC Runtime Library Exception'; do
+    grep -qF "$notice" "${top[0]}/LICENSE.txt" || { echo "FAIL: LICENSE.txt lacks '$notice'"; exit 1; }
 done
 
 crlf() { sed 's/$/\r/'; }
