@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks a Debian package of circ as a user gets it: lintian passes it with
-# no error and no warning; unpacked into a scratch root, it holds the
+# no error and no warning; a dynamically linked one depends on the libraries
+# it loads and is hardened as Debian's packages are; unpacked into a scratch root, it holds the
 # programs, their compressed manual pages and the copyright file; and the
 # unpacked circxy and circlen, run on piped answers, print their dialogues.
 #
@@ -26,6 +27,25 @@ for file in usr/bin/circxy usr/bin/circlen usr/share/man/man1/circxy.1.gz usr/sh
     usr/share/doc/circ/copyright usr/share/doc/circ/changelog.gz; do
     [ -f "$root/$file" ] || { echo "FAIL: $file is not in the package"; exit 1; }
 done
+
+# A package whose programs load the system's libraries (the package preset's
+# build) depends on them, as dpkg-shlibdeps computed it, and its programs
+# have Debian's hardening: PIE, the stack protector, fortified functions, a
+# full RELRO with immediate binding (hardening-check, from devscripts;
+# control-flow protection is not among what dpkg-buildflags gives on Debian
+# 12). A static one (the arm64 cross build's) depends on nothing.
+if readelf -d "$root/usr/bin/circxy" 2>/dev/null | grep -q NEEDED; then
+    depends=$(dpkg-deb -f "$package" Depends)
+    for library in libc6 libstdc++6; do
+        [[ $depends == *"$library "* ]] || { echo "FAIL: Depends lacks $library: '$depends'"; exit 1; }
+    done
+    [ ! -e "$root/usr/share/lintian" ] || { echo "FAIL: a dynamically linked package carries lintian overrides"; exit 1; }
+    hardening-check --nocfprotection "$root/usr/bin/circxy" "$root/usr/bin/circlen" ||
+        { echo "FAIL: hardening-check"; exit 1; }
+    echo "Depends: $depends"
+else
+    [ -z "$(dpkg-deb -f "$package" Depends)" ] || { echo "FAIL: a static package with Depends"; exit 1; }
+fi
 
 expected_circxy='CIRCLE THROUGH THREE POINTS
 

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Checks that the Debian package is reproducible: the same commit, cloned
+# into another folder and built again with the package preset, gives a
+# package of the same bytes as PACKAGE.deb (made from this tree's committed
+# state, by the package preset). The package's times come from the commit
+# (SOURCE_DATE_EPOCH), and dpkg-buildflags maps the source folder's path out
+# of the debug information.
+#
+#   check_reproducible.sh PACKAGE.deb
+set -euo pipefail
+package=$(realpath "$1")
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
+    echo "note: the tree has uncommitted changes; the second build is of the commit alone"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+git clone --quiet --no-hardlinks . "$work/circ"
+(
+    cd "$work/circ"
+    unset CIRC_CI_FOLDER
+    cmake --preset package -B "$work/build" >/dev/null
+    cmake --build "$work/build" >/dev/null
+    cd "$work/build" && cpack >/dev/null
+)
+again=$(ls "$work"/build/packages/*.deb)
+if ! cmp "$package" "$again"; then
+    echo "FAIL: a second build of the same commit gives another package"
+    diff <(dpkg-deb -c "$package") <(dpkg-deb -c "$again") || true
+    diff <(dpkg-deb -I "$package") <(dpkg-deb -I "$again") || true
+    exit 1
+fi
+echo "ok: $(basename "$package"): a second build in another folder gives the same bytes ($(sha256sum <"$package" | cut -c1-16))"
