@@ -5,7 +5,8 @@
 # position-independent executables. dpkg-buildflags runs in the source
 # folder, so that the paths it maps for the debug information
 # (-ffile-prefix-map) are those of this tree and the binaries do not depend
-# on where it lies. The package preset asks for it; the developer's builds
+# on where it lies (the build identifier, which stays in the stripped
+# programs, is a hash of everything linked, debug information included). The package preset asks for it; the developer's builds
 # keep the plain flags.
 option(CIRC_DEBIAN_BUILD_FLAGS "Compile and link with Debian's packaging flags (dpkg-buildflags, hardening=+all)" OFF)
 if(NOT CIRC_DEBIAN_BUILD_FLAGS)
@@ -29,7 +30,9 @@ foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
 endforeach()
 # Normal variables, which stand before the cache's flags for every target of
 # the project, so that a new configure does not add them twice.
-string(APPEND CMAKE_CXX_FLAGS " ${debian_CPPFLAGS} ${debian_CXXFLAGS}")
+# The build folder's path is mapped out too, after the source folder's (the
+# last map that matches wins), wherever the folder lies.
+string(APPEND CMAKE_CXX_FLAGS " ${debian_CPPFLAGS} ${debian_CXXFLAGS} -ffile-prefix-map=${PROJECT_BINARY_DIR}=/build")
 string(APPEND CMAKE_EXE_LINKER_FLAGS " ${debian_LDFLAGS}")
 include(CheckPIESupported)
 check_pie_supported(LANGUAGES CXX)
