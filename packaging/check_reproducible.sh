@@ -22,7 +22,7 @@ git clone --quiet --no-hardlinks . "$work/circ"
     unset CIRC_CI_FOLDER
     cmake --preset package -B "$work/build" >/dev/null
     cmake --build "$work/build" >/dev/null
-    cd "$work/build" && cpack >/dev/null
+    cd "$work/build" && cpack >cpack.log 2>&1 || { cat cpack.log; exit 1; }
 )
 again=$(ls "$work"/build/packages/*.deb)
 if ! cmp "$package" "$again"; then
