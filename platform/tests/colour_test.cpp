@@ -35,6 +35,9 @@ struct Description {
 // none for a terminal without colours, one without a description, and an
 // unset or empty TERM. The entries are those of Debian's ncurses-base.
 TEST(Colour, FromTheTerminalsDescription) {
+#ifdef CIRC_NO_TERMINFO
+    GTEST_SKIP() << "this build has no terminfo library (install libncurses-dev): no terminal shows colours";
+#endif
     // clang-format off
     const Description cases[] = {
         {"xterm-256color", 256}, {"screen", 8}, {"linux", 8}, {"vt100", 0}, {"xterm-mono", 0}, {"dumb", 0},
