@@ -11,6 +11,7 @@
 # (circxy only: two points that coincide, so the run ends after its last
 # prompt, without a line end of its own, with a message on standard error
 # and status 1), editing (every answer typed with the line editor's keys),
+# erase (Backspace, Ctrl-U and Ctrl-W, with or without the line editor),
 # end-of-input (Ctrl-D at the second prompt), history (circlen only: Up
 # after a refusal), paste (all answers pasted at once at the first prompt),
 # suspend (Ctrl-Z while a line is half typed, then fg), ignored (Ctrl-Z and
@@ -238,6 +239,23 @@ case $scenario in
         expect_colours "$result" "$yellow_on_green" "the result line"
         expect_colours "after-0" "$defaults" "text after the program"
         expect_plain_below "after-0" "after the program"
+        ;;
+    erase)
+        # The keys that erase, which work with the line editor and, in a
+        # build without it, in the terminal's own line discipline alike:
+        # Backspace a character, Ctrl-U the line, Ctrl-W the word before
+        # the cursor. Each answer comes out right only where its key worked.
+        if [ "$name" = circxy ]; then
+            # (13, 0), (0, 0), (0, 13): centre (6.5, 6.5).
+            type_keys '=12|BSpace|=3' '=9|C-u|=0' '=0 7|C-w' '=0' '=0' '=12|BSpace|BSpace|=13' || exit 1
+            result='circle center coordinates (x,y) = (6.5000, 6.5000)'
+        else
+            # An equilateral triangle of side 13.
+            type_keys '=12|BSpace|=3' '=9|C-u|=13' '=13 7|C-w' || exit 1
+            result='RADIUS = 7.505553'
+        fi
+        wait_for "$result" || exit 1
+        wait_for "after-0" || exit 1
         ;;
     editing)
         # Each answer is typed so that only working keys give the value the
