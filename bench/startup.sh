@@ -8,8 +8,9 @@
 #   - given a Debian package (the package preset's), its circxy, dynamically
 #     linked and hardened, against minimal.c compiled and linked with the
 #     same flags (dpkg-buildflags with all hardening, PIE); fails when the
-#     ratio exceeds 20 (the dynamic loader's symbol look-ups for the C++
-#     runtime are most of the cost).
+#     ratio exceeds 6. (The package's programs load no C++ runtime library;
+#     one that did would cost over 16 times: the dynamic loader's symbol
+#     look-ups for libstdc++ are most of such a run.)
 # All counts come from one run, side by side. Fails, too, when a count is
 # missing or 0 (valgrind could not run a program).
 #
@@ -19,7 +20,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 build=${1:-build}
 package=${2:-}
 static_limit=2.0
-dynamic_limit=20.0
+dynamic_limit=6.0
 
 if [ "$build" = build ]; then
     cmake --preset default >/dev/null

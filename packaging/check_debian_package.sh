@@ -36,7 +36,7 @@ done
 # 12). A static one (the arm64 cross build's) depends on nothing.
 if readelf -d "$root/usr/bin/circxy" 2>/dev/null | grep -q NEEDED; then
     depends=$(dpkg-deb -f "$package" Depends)
-    for library in libc6 libstdc++6; do
+    for library in libc6 libedit2 libtinfo6; do
         [[ $depends == *"$library "* ]] || { echo "FAIL: Depends lacks $library: '$depends'"; exit 1; }
     done
     [ ! -e "$root/usr/share/lintian" ] || { echo "FAIL: a dynamically linked package carries lintian overrides"; exit 1; }
