@@ -26,7 +26,7 @@ git clone --quiet --no-hardlinks . "$work/circ"
 )
 again=$(ls "$work"/build/packages/*.deb)
 if ! cmp "$package" "$again"; then
-    echo "FAIL: a second build of the same commit gives another package"
+    echo "FAIL: a second build of the same commit gives another package (was $(basename "$package") made after the last commit?)"
     diff <(dpkg-deb -c "$package") <(dpkg-deb -c "$again") || true
     diff <(dpkg-deb -I "$package") <(dpkg-deb -I "$again") || true
     exit 1
