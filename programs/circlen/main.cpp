@@ -7,8 +7,9 @@
 // Both are printed as numbers, so lengths whose circle is wider than the
 // largest double, about 1.8e308 (1.7e308 three times), are refused like
 // lengths that form no triangle. Exit status 0; 1, and one line on standard
-// error, when the output is lost; 2 for a command line other than --help or
-// --version.
+// error, when the output is lost or when the input ended after a refusal
+// (the result printed is then the defaults', not the lengths given); 2 for a
+// command line the program does not take.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -37,10 +38,28 @@ double length12 = 0.0;
 double length13 = 0.0;
 double length23 = 0.0;
 
-void ask_lengths() {
-    console::vin("length 1-2", &length12, "lf", 2.0, "");
-    console::vin("length 1-3", &length13, "lf", 1.1, "");
-    console::vin("length 2-3", &length23, "lf", 1.1, "");
+// Whether standard input, read plainly, has ended (or failed): every prompt
+// from then on takes its default. Lines read through the terminal's line
+// editor do not pass through stdin, so a Ctrl-D there is not seen here.
+bool input_ended() { return std::feof(stdin) != 0 || std::ferror(stdin) != 0; }
+
+// Asks for one length; gives whether it took its default at the end of
+// input: the input had ended before the prompt, or ended at it with the
+// default stored (a last line typed without a line end is a value like any
+// other, and one equal to the default changes nothing).
+bool ask(const char* label, double& length, double fallback) {
+    const bool ended_before = input_ended();
+    console::vin(label, &length, "lf", fallback, "");
+    return ended_before || (input_ended() && length == fallback);
+}
+
+// Asks for the three lengths; gives how many of them took their defaults at
+// the end of input.
+int ask_lengths() {
+    int defaulted = ask("length 1-2", length12, 2.0) ? 1 : 0;
+    defaulted += ask("length 1-3", length13, 1.1) ? 1 : 0;
+    defaulted += ask("length 2-3", length23, 1.1) ? 1 : 0;
+    return defaulted;
 }
 
 // Makes length 1-2 the largest by exchanges, as the numbering of the points
@@ -61,7 +80,9 @@ void largest_first() {
 
 int main(int argc, char** argv) {
     int status = frontend::exit_success;
-    if (frontend::answer_command_line(argc, argv, usage, status)) return frontend::finish(name, status);
+    frontend::Request request;
+    if (frontend::answer_command_line(argc, argv, usage, request, status))
+        return frontend::finish(name, status);
 
     console::scrinit();
     std::puts("CIRCLE THROUGH THREE POINTS\n");
@@ -71,8 +92,10 @@ int main(int argc, char** argv) {
     // The defaults form a triangle (1.1 + 1.1 > 2), so a cycle of defaults,
     // the end of input included, always ends the loop.
     double radius = 0.0;
+    bool refused = false;
+    int defaulted = 0;  // the prompts of the last cycle that took their defaults at the end of input
     for (;;) {
-        ask_lengths();
+        defaulted = ask_lengths();
         largest_first();
         // circr decides the triangle exactly, so a needle whose short side
         // lies below the long sides' last unit is a triangle; lengths that are
@@ -80,8 +103,17 @@ int main(int argc, char** argv) {
         // the doubles: the result must print as a number.
         if (geometry::circr(length12, length13, length23, radius) == 1 && std::isfinite(2.0 * radius)) break;
         std::puts("NO SOLUTION FOR THOSE DIMENSIONS - CHECK YOUR MEASUREMENTS");
+        refused = true;
     }
     std::printf("RADIUS = %lf\n", radius);
     std::printf("DIAMETER = %lf\n", 2.0 * radius);
+    // A result printed after the lengths given were refused and the input
+    // ended is not for those lengths: a script must not take it for theirs.
+    if (refused && defaulted > 0) {
+        status = frontend::finish(name, frontend::exit_failure);  // the dialogue first
+        std::fprintf(stderr, "%s: the lengths given were refused; the result is for %s\n", name,
+                     defaulted == 3 ? "the default lengths" : "lengths the defaults completed");
+        return status;
+    }
     return frontend::finish(name, frontend::exit_success);
 }

@@ -38,7 +38,9 @@ const char* no_circle_message(geometry::CircleStatus c) {
 
 int main(int argc, char** argv) {
     int status = frontend::exit_success;
-    if (frontend::answer_command_line(argc, argv, usage, status)) return frontend::finish(name, status);
+    frontend::Request request;
+    if (frontend::answer_command_line(argc, argv, usage, request, status))
+        return frontend::finish(name, status);
 
     console::scrinit();
     std::puts("CIRCLE THROUGH THREE POINTS\n");
