@@ -9,7 +9,9 @@
 // lengths that form no triangle. Exit status 0; 1, and one line on standard
 // error, when the output is lost or when the input ended after a refusal
 // (the result printed is then the defaults', not the lengths given); 2 for a
-// command line the program does not take.
+// command line the program does not take. With --drawing FILE, the accepted
+// triangle and its circle are also drawn in FILE (SVG or DXF), which is
+// created before the first prompt.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -17,7 +19,10 @@
 #include "console/console.hpp"
 #include "geometry/geometry.hpp"
 #include "programs/frontend/command_line.hpp"
+#include "programs/frontend/drawing.hpp"
+#include "programs/frontend/drawing_text.hpp"
 #include "programs/frontend/finish.hpp"
+#include "programs/frontend/triangle.hpp"
 
 namespace {
 
@@ -76,6 +81,11 @@ void largest_first() {
     }
 }
 
+// A length in a drawing's labels, as the results print: six decimals.
+const char* length_text(double value, char* text, std::size_t room) {
+    return frontend::fixed_text(value, 6, text, room);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,6 +93,9 @@ int main(int argc, char** argv) {
     frontend::Request request;
     if (frontend::answer_command_line(argc, argv, usage, request, status))
         return frontend::finish(name, status);
+    frontend::Drawing drawing;
+    if (!frontend::start_drawing(name, request, drawing))
+        return frontend::finish(name, frontend::exit_failure);
 
     console::scrinit();
     std::puts("CIRCLE THROUGH THREE POINTS\n");
@@ -93,9 +106,13 @@ int main(int argc, char** argv) {
     // the end of input included, always ends the loop.
     double radius = 0.0;
     bool refused = false;
-    int defaulted = 0;  // the prompts of the last cycle that took their defaults at the end of input
+    int defaulted = 0;     // the prompts of the last cycle that took their defaults at the end of input
+    double typed[3] = {};  // the accepted lengths in the dialogue's numbering, for the drawing
     for (;;) {
         defaulted = ask_lengths();
+        typed[0] = length12;
+        typed[1] = length13;
+        typed[2] = length23;
         largest_first();
         // circr decides the triangle exactly, so a needle whose short side
         // lies below the long sides' last unit is a triangle; lengths that are
@@ -107,13 +124,48 @@ int main(int argc, char** argv) {
     }
     std::printf("RADIUS = %lf\n", radius);
     std::printf("DIAMETER = %lf\n", 2.0 * radius);
+    status = frontend::finish(name, frontend::exit_success);
     // A result printed after the lengths given were refused and the input
     // ended is not for those lengths: a script must not take it for theirs.
     if (refused && defaulted > 0) {
-        status = frontend::finish(name, frontend::exit_failure);  // the dialogue first
-        std::fprintf(stderr, "%s: the lengths given were refused; the result is for %s\n", name,
-                     defaulted == 3 ? "the default lengths" : "lengths the defaults completed");
-        return status;
+        if (status == frontend::exit_success) {
+            std::fprintf(stderr, "%s: the lengths given were refused; the result is for %s\n", name,
+                         defaulted == 3 ? "the default lengths" : "lengths the defaults completed");
+        }
+        status = frontend::exit_failure;
     }
-    return frontend::finish(name, frontend::exit_success);
+    if (drawing.file != nullptr) {
+        // The accepted triangle, in the dialogue's numbering, with its sides
+        // as the prompts show values and the results as printed.
+        double x3 = 0.0, y3 = 0.0, cx = 0.0, cy = 0.0;
+        frontend::lay_out_triangle(typed[0], typed[1], typed[2], x3, y3, cx, cy);
+        char sides[3][frontend::number_room + 16];
+        const char* const side_names[3] = {"1-2", "1-3", "2-3"};
+        for (int i = 0; i < 3; ++i) {
+            char shown[frontend::number_room];
+            std::snprintf(sides[i], sizeof sides[i], "%s = %s", side_names[i],
+                          frontend::shown_text(typed[i], shown, sizeof shown));
+        }
+        char radius_line[frontend::number_room + 16], diameter_line[frontend::number_room + 16];
+        char number[frontend::number_room];
+        std::snprintf(radius_line, sizeof radius_line, "RADIUS = %s",
+                      length_text(radius, number, sizeof number));
+        std::snprintf(diameter_line, sizeof diameter_line, "DIAMETER = %s",
+                      length_text(2.0 * radius, number, sizeof number));
+        const frontend::Figure figure = {
+            "CIRCLE THROUGH THREE POINTS",
+            {0.0, typed[0], x3},
+            {0.0, 0.0, y3},
+            true,
+            cx,
+            cy,
+            radius,
+            true,
+            {sides[0], sides[1], sides[2]},
+            {radius_line, diameter_line},
+            length_text,
+        };
+        if (!frontend::end_drawing(name, drawing, figure)) status = frontend::exit_failure;
+    }
+    return status;
 }
