@@ -181,7 +181,9 @@ void write_svg(std::FILE* f, const Figure& fig, const Plan& plan, Unit unit, boo
         "</title>\n<rect id=\"page\" x=\"0\" y=\"0\" width=\"100%\" height=\"100%\" fill=\"white\"/>\n", f);
 
     // The circle, alone in its layer, so that it can be looked at alone.
-    std::fputs("<g id=\"circle\" fill=\"none\" stroke=\"black\" stroke-width=\"0.35\" stroke-linecap=\"round\">\n", f);
+    std::fputs(
+        "<g id=\"circle\" fill=\"none\" stroke=\"black\" stroke-width=\"0.35\" stroke-linecap=\"round\">\n",
+        f);
     if (plan.whole) {
         std::fputs("<circle", f);
         attribute(f, "cx", frame.x(plan.lcx));

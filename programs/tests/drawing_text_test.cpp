@@ -117,7 +117,8 @@ TEST(DrawingTriangle, LaidOutFromTheLengths) {
         double x3 = 0, y3 = 0, cx = 0, cy = 0;
         frontend::lay_out_triangle(c.l12, c.l13, c.l23, x3, y3, cx, cy);
         const double scale = std::fmax(c.l12, std::fmax(c.l13, c.l23)) * c.tolerance;
-        const std::string shown = std::to_string(c.l12) + " " + std::to_string(c.l13) + " " + std::to_string(c.l23);
+        const std::string shown =
+            std::to_string(c.l12) + " " + std::to_string(c.l13) + " " + std::to_string(c.l23);
         EXPECT_NEAR(x3, c.x3, scale) << shown;
         EXPECT_NEAR(y3, c.y3, scale) << shown;
         EXPECT_NEAR(cx, c.cx, scale) << shown;
