@@ -35,7 +35,11 @@ constexpr frontend::Usage usage = {
     "six decimals. Lengths that form no triangle are refused, and all three are\n"
     "asked for again.\n",
     "the circle was printed",
-    "the output was lost",
+    "the output was lost, the input ended after lengths were refused (the\n"
+    "         result is the defaults'), or the drawing could not be written",
+    "A drawing shows the triangle of the accepted lengths (point 1 at the origin,\n"
+    "point 2 on the x axis), its sides labelled, the circle, its centre, and the\n"
+    "result as printed.\n",
 };
 
 // The three lengths, asked anew in every cycle.

@@ -25,7 +25,11 @@ constexpr frontend::Usage usage = {
     "and prints the radius and the centre of the circle through them, to four\n"
     "decimals. The points may be numbered in any order.\n",
     "the circle was printed",
-    "the points determine no circle, or the output was lost",
+    "the points determine no circle, the output was lost, or the\n"
+    "         drawing could not be written",
+    "A drawing shows the three points, numbered, the circle, its centre, the radius\n"
+    "to point 1, and the result as printed; points that determine no circle are\n"
+    "drawn with the reason as the title.\n",
 };
 
 const char* no_circle_message(geometry::CircleStatus c) {

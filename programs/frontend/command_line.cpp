@@ -70,6 +70,13 @@ void write_usage(const Usage& usage) {
         "  --version       show the version and exit\n"
         "Long options may be shortened to any beginning no other option shares.\n\n",
         stdout);
+    std::fputs(usage.drawing, stdout);
+    std::fputs(
+        "When the circle is over five times as wide as the points lie apart, the arc\n"
+        "through them is drawn instead, with its chord, its sagitta and the way to the\n"
+        "centre. The DXF has the centre and radius as stored, to 17 digits, and its\n"
+        "texts on a layer LABELS of their own.\n\n",
+        stdout);
     std::fputs(keys, stdout);
     std::printf(
         "\nExit status:\n"

@@ -11,6 +11,7 @@ struct Usage {
     const char* purpose;  // what it asks for and what it prints: whole lines
     const char* success;  // what exit status 0 means: "the circle was printed"
     const char* failure;  // what exit status 1 means
+    const char* drawing;  // what a drawing shows: whole lines
 };
 
 // The unit of the typed numbers, which gives a drawing its true size.
