@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
         }
         status = frontend::exit_failure;
     }
-    if (drawing.file != nullptr) {
+    if (drawing.path != nullptr) {
         // The accepted triangle, in the dialogue's numbering, with its sides
         // as the prompts show values and the results as printed.
         double x3 = 0.0, y3 = 0.0, cx = 0.0, cy = 0.0;

@@ -12,14 +12,13 @@ namespace frontend {
 // The longest file name a drawing may have, in bytes.
 inline constexpr std::size_t drawing_name_room = 4096;
 
-// A drawing on its way: the file that will become it, open from before the
-// dialogue until the result is drawn.
+// A drawing on its way, from before the dialogue until the result is drawn.
 struct Drawing {
     const char* path = nullptr;  // where it goes, as the command line gave it; null for no drawing
     Format format = Format::svg;
     Unit unit = Unit::none;
     char temporary[drawing_name_room + 16] = {};  // the file written, beside path
-    std::FILE* file = nullptr;
+    std::FILE* file = nullptr;                    // open while it is written
 };
 
 // What a drawing shows, in the user's unit (x to the right, y up).
@@ -34,15 +33,16 @@ struct Figure {
     const char* (*length)(double value, char* text, std::size_t room);  // a length as the results show it
 };
 
-// Before the dialogue: when request names a drawing, creates the file that
-// will become it, beside it (the name with ".N.tmp" added, N the first of 0
-// to 99 that is free), so that a name that cannot be written is refused
-// before the first prompt. Gives false after writing "PROGRAM: cannot write
-// drawing 'PATH': REASON" to standard error; true when there is nothing to
-// draw or the file is open.
+// Before the dialogue: when request names a drawing, makes sure that a file
+// can be created beside it (the name with ".N.tmp" added, N the first of 0
+// to 99 that is free) by creating one and removing it again, so that a name
+// that cannot be written is refused before the first prompt, and a run
+// ended by a signal leaves nothing. Gives false after writing "PROGRAM:
+// cannot write drawing 'PATH': REASON" to standard error; true when there
+// is nothing to draw or the drawing can be written.
 bool start_drawing(const char* program, const Request& request, Drawing& drawing);
 
-// After the result: draws figure in the file, makes it durable and puts it
+// After the result: creates that file again, draws figure in it, makes it durable and puts it
 // in the drawing's place, in one step, so that the drawing appears whole or
 // not at all; then writes "PROGRAM: drawing written to PATH" to standard
 // error, followed on the same line by "; at true size it does not fit an A4
@@ -51,7 +51,7 @@ bool start_drawing(const char* program, const Request& request, Drawing& drawing
 // false. Does nothing, and gives true, when there is no drawing.
 bool end_drawing(const char* program, Drawing& drawing, const Figure& figure);
 
-// Removes the file of a drawing that is not to be drawn.
+// Closes and removes the file being written, if any.
 void drop_drawing(Drawing& drawing);
 
 }  // namespace frontend

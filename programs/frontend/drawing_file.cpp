@@ -1,5 +1,7 @@
-// The drawing's file: created beside its place before the dialogue, drawn
-// after the result, then put in its place whole.
+// The drawing's file: tried beside its place before the dialogue (created
+// and removed again, so that a run ended by a signal leaves nothing behind),
+// created there again and drawn after the result, then put in its place
+// whole.
 #include <cstdio>
 #include <cstring>
 
@@ -18,6 +20,19 @@ void cannot_write(const char* program, const char* path, const char* reason) {
     std::fprintf(stderr, "%s: cannot write drawing '%s': %s\n", program, path, reason);
 }
 
+// Creates the file beside the drawing's place: the name with ".N.tmp" added,
+// N the first of 0 to 99 that is free.
+bool create(Drawing& drawing, const char*& reason) {
+    for (int n = 0; n < 100; ++n) {
+        std::snprintf(drawing.temporary, sizeof drawing.temporary, "%s.%d.tmp", drawing.path, n);
+        bool exists = false;
+        drawing.file = platform::create_new_file(drawing.temporary, exists, reason);
+        if (drawing.file != nullptr) return true;
+        if (!exists) break;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool start_drawing(const char* program, const Request& request, Drawing& drawing) {
@@ -30,21 +45,24 @@ bool start_drawing(const char* program, const Request& request, Drawing& drawing
         cannot_write(program, drawing.path, "the name is too long");
         return false;
     }
+    // Whether the folder takes a new file, with the system's reason if not.
     const char* reason = nullptr;
-    for (int n = 0; n < 100; ++n) {
-        std::snprintf(drawing.temporary, sizeof drawing.temporary, "%s.%d.tmp", drawing.path, n);
-        bool exists = false;
-        drawing.file = platform::create_new_file(drawing.temporary, exists, reason);
-        if (drawing.file != nullptr) return true;
-        if (!exists) break;
+    if (!create(drawing, reason)) {
+        cannot_write(program, drawing.path, reason);
+        drawing.path = nullptr;
+        return false;
     }
-    cannot_write(program, drawing.path, reason);
-    drawing.path = nullptr;
-    return false;
+    drop_drawing(drawing);
+    return true;
 }
 
 bool end_drawing(const char* program, Drawing& drawing, const Figure& figure) {
-    if (drawing.file == nullptr) return true;
+    if (drawing.path == nullptr) return true;
+    const char* reason = nullptr;
+    if (!create(drawing, reason)) {
+        cannot_write(program, drawing.path, reason);
+        return false;
+    }
     // A buffer of its own, so that the stream needs no other.
     static char buffer[8192];
     std::setvbuf(drawing.file, buffer, _IOFBF, sizeof buffer);
@@ -55,7 +73,6 @@ bool end_drawing(const char* program, Drawing& drawing, const Figure& figure) {
     } else {
         write_dxf(drawing.file, figure, plan, drawing.unit);
     }
-    const char* reason = nullptr;
     const bool written = platform::close_durably(drawing.file, reason) &&
                          platform::replace_file(drawing.temporary, drawing.path, reason);
     drawing.file = nullptr;

@@ -459,6 +459,23 @@ def check_failures(tmp):
     minidom.parse(os.path.join(folder, "ARCH.SVG"))
     if os.listdir(folder) != ["ARCH.SVG"]:
         fail(f"replacing: left {os.listdir(folder)}")
+    # While the dialogue waits, nothing stands beside the drawing's place,
+    # and a run ended by a signal leaves nothing.
+    folder = tempfile.mkdtemp(dir=tmp)
+    p = subprocess.Popen([circxy, "--drawing", os.path.join(folder, "arch.dxf")], stdin=subprocess.PIPE,
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, env={})
+    first = b""
+    while not first.endswith(b"] ? "):
+        byte = p.stdout.read(1)
+        if not byte:
+            break
+        first += byte
+    if os.listdir(folder):
+        fail(f"waiting at '{first.decode()}': {os.listdir(folder)} beside the drawing")
+    p.terminate()
+    p.wait()
+    if p.returncode != -signal.SIGTERM or os.listdir(folder):
+        fail(f"ended by SIGTERM: status {p.returncode}, left {os.listdir(folder)}")
     # A refused cycle draws nothing; the input's end after it is said first.
     path = os.path.join(folder, "refused.dxf")
     out, err, status = run(circlen, "1\n2\n3\n", "--drawing", path)
