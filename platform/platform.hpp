@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 
 namespace platform {
 
@@ -144,5 +145,30 @@ private:
 // default, the system has already ended the program at that write; only a
 // caller that ignores SIGPIPE gets here.)
 bool output_arrived(const char*& reason);
+
+}  // namespace platform
+
+// Files written whole or not at all (platform/posix/files.cpp,
+// platform/windows/files.cpp): a new file is written beside the one it is
+// to become, made durable, and put in its place in one step.
+namespace platform {
+
+// Creates the file path, which must not exist yet, and opens it for writing
+// in binary. Gives the stream, or null with reason, the system's reason as a
+// line without its end ("No such file or directory"), valid until the next
+// call of these routines; exists is then whether a file of that name was
+// there already, so that the caller may try another name.
+std::FILE* create_new_file(const char* path, bool& exists, const char*& reason);
+
+// Flushes file, has the system write it to its device and closes it, in
+// every case. Gives whether all of it was written (when not: reason, as
+// above).
+bool close_durably(std::FILE* file, const char*& reason);
+
+// Puts the file from in the place of the file to, replacing one that is
+// there, in one step: a reader of to sees the old file or the new one, never
+// a mixture. Gives false with reason when it could not (from is then still
+// there).
+bool replace_file(const char* from, const char* to, const char*& reason);
 
 }  // namespace platform

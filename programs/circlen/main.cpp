@@ -7,8 +7,11 @@
 // Both are printed as numbers, so lengths whose circle is wider than the
 // largest double, about 1.8e308 (1.7e308 three times), are refused like
 // lengths that form no triangle. Exit status 0; 1, and one line on standard
-// error, when the output is lost; 2 for a command line other than --help or
-// --version.
+// error, when the output is lost or when the input ended after a refusal
+// (the result printed is then the defaults', not the lengths given); 2 for a
+// command line the program does not take. With --drawing FILE, the accepted
+// triangle and its circle are also drawn in FILE (SVG or DXF), which is
+// created before the first prompt.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -16,7 +19,10 @@
 #include "console/console.hpp"
 #include "geometry/geometry.hpp"
 #include "programs/frontend/command_line.hpp"
+#include "programs/frontend/drawing.hpp"
+#include "programs/frontend/drawing_text.hpp"
 #include "programs/frontend/finish.hpp"
+#include "programs/frontend/triangle.hpp"
 
 namespace {
 
@@ -29,7 +35,11 @@ constexpr frontend::Usage usage = {
     "six decimals. Lengths that form no triangle are refused, and all three are\n"
     "asked for again.\n",
     "the circle was printed",
-    "the output was lost",
+    "the output was lost, the input ended after lengths were refused (the\n"
+    "         result is the defaults'), or the drawing could not be written",
+    "A drawing shows the triangle of the accepted lengths (point 1 at the origin,\n"
+    "point 2 on the x axis), its sides labelled, the circle, its centre, and the\n"
+    "result as printed.\n",
 };
 
 // The three lengths, asked anew in every cycle.
@@ -37,10 +47,28 @@ double length12 = 0.0;
 double length13 = 0.0;
 double length23 = 0.0;
 
-void ask_lengths() {
-    console::vin("length 1-2", &length12, "lf", 2.0, "");
-    console::vin("length 1-3", &length13, "lf", 1.1, "");
-    console::vin("length 2-3", &length23, "lf", 1.1, "");
+// Whether standard input, read plainly, has ended (or failed): every prompt
+// from then on takes its default. Lines read through the terminal's line
+// editor do not pass through stdin, so a Ctrl-D there is not seen here.
+bool input_ended() { return std::feof(stdin) != 0 || std::ferror(stdin) != 0; }
+
+// Asks for one length; gives whether it took its default at the end of
+// input: the input had ended before the prompt, or ended at it with the
+// default stored (a last line typed without a line end is a value like any
+// other, and one equal to the default changes nothing).
+bool ask(const char* label, double& length, double fallback) {
+    const bool ended_before = input_ended();
+    console::vin(label, &length, "lf", fallback, "");
+    return ended_before || (input_ended() && length == fallback);
+}
+
+// Asks for the three lengths; gives how many of them took their defaults at
+// the end of input.
+int ask_lengths() {
+    int defaulted = ask("length 1-2", length12, 2.0) ? 1 : 0;
+    defaulted += ask("length 1-3", length13, 1.1) ? 1 : 0;
+    defaulted += ask("length 2-3", length23, 1.1) ? 1 : 0;
+    return defaulted;
 }
 
 // Makes length 1-2 the largest by exchanges, as the numbering of the points
@@ -57,11 +85,21 @@ void largest_first() {
     }
 }
 
+// A length in a drawing's labels, as the results print: six decimals.
+const char* length_text(double value, char* text, std::size_t room) {
+    return frontend::fixed_text(value, 6, text, room);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int status = frontend::exit_success;
-    if (frontend::answer_command_line(argc, argv, usage, status)) return frontend::finish(name, status);
+    frontend::Request request;
+    if (frontend::answer_command_line(argc, argv, usage, request, status))
+        return frontend::finish(name, status);
+    frontend::Drawing drawing;
+    if (!frontend::start_drawing(name, request, drawing))
+        return frontend::finish(name, frontend::exit_failure);
 
     console::scrinit();
     std::puts("CIRCLE THROUGH THREE POINTS\n");
@@ -71,8 +109,14 @@ int main(int argc, char** argv) {
     // The defaults form a triangle (1.1 + 1.1 > 2), so a cycle of defaults,
     // the end of input included, always ends the loop.
     double radius = 0.0;
+    bool refused = false;
+    int defaulted = 0;     // the prompts of the last cycle that took their defaults at the end of input
+    double typed[3] = {};  // the accepted lengths in the dialogue's numbering, for the drawing
     for (;;) {
-        ask_lengths();
+        defaulted = ask_lengths();
+        typed[0] = length12;
+        typed[1] = length13;
+        typed[2] = length23;
         largest_first();
         // circr decides the triangle exactly, so a needle whose short side
         // lies below the long sides' last unit is a triangle; lengths that are
@@ -80,8 +124,52 @@ int main(int argc, char** argv) {
         // the doubles: the result must print as a number.
         if (geometry::circr(length12, length13, length23, radius) == 1 && std::isfinite(2.0 * radius)) break;
         std::puts("NO SOLUTION FOR THOSE DIMENSIONS - CHECK YOUR MEASUREMENTS");
+        refused = true;
     }
     std::printf("RADIUS = %lf\n", radius);
     std::printf("DIAMETER = %lf\n", 2.0 * radius);
-    return frontend::finish(name, frontend::exit_success);
+    status = frontend::finish(name, frontend::exit_success);
+    // A result printed after the lengths given were refused and the input
+    // ended is not for those lengths: a script must not take it for theirs.
+    if (refused && defaulted > 0) {
+        if (status == frontend::exit_success) {
+            std::fprintf(stderr, "%s: the lengths given were refused; the result is for %s\n", name,
+                         defaulted == 3 ? "the default lengths" : "lengths the defaults completed");
+        }
+        status = frontend::exit_failure;
+    }
+    if (drawing.path != nullptr) {
+        // The accepted triangle, in the dialogue's numbering, with its sides
+        // as the prompts show values and the results as printed.
+        double x3 = 0.0, y3 = 0.0, cx = 0.0, cy = 0.0;
+        frontend::lay_out_triangle(typed[0], typed[1], typed[2], x3, y3, cx, cy);
+        char sides[3][frontend::number_room + 16];
+        const char* const side_names[3] = {"1-2", "1-3", "2-3"};
+        for (int i = 0; i < 3; ++i) {
+            char shown[frontend::number_room];
+            std::snprintf(sides[i], sizeof sides[i], "%s = %s", side_names[i],
+                          frontend::shown_text(typed[i], shown, sizeof shown));
+        }
+        char radius_line[frontend::number_room + 16], diameter_line[frontend::number_room + 16];
+        char number[frontend::number_room];
+        std::snprintf(radius_line, sizeof radius_line, "RADIUS = %s",
+                      length_text(radius, number, sizeof number));
+        std::snprintf(diameter_line, sizeof diameter_line, "DIAMETER = %s",
+                      length_text(2.0 * radius, number, sizeof number));
+        const frontend::Figure figure = {
+            "CIRCLE THROUGH THREE POINTS",
+            {0.0, typed[0], x3},
+            {0.0, 0.0, y3},
+            true,
+            cx,
+            cy,
+            radius,
+            true,
+            {sides[0], sides[1], sides[2]},
+            {radius_line, diameter_line},
+            length_text,
+        };
+        if (!frontend::end_drawing(name, drawing, figure)) status = frontend::exit_failure;
+    }
+    return status;
 }

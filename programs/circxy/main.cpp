@@ -4,12 +4,15 @@
 // prints the radius and the centre of the circle through them, to four
 // decimals. Exit status 0 with a circle; 1, and one line on standard error,
 // when the points determine none or the output is lost; 2 for a command line
-// other than --help or --version.
+// it does not take. With --drawing FILE, the points and the circle are also
+// drawn in FILE (SVG or DXF), which is created before the first prompt.
 #include <cstdio>
 
 #include "console/console.hpp"
 #include "geometry/geometry.hpp"
 #include "programs/frontend/command_line.hpp"
+#include "programs/frontend/drawing.hpp"
+#include "programs/frontend/drawing_text.hpp"
 #include "programs/frontend/finish.hpp"
 
 namespace {
@@ -22,7 +25,11 @@ constexpr frontend::Usage usage = {
     "and prints the radius and the centre of the circle through them, to four\n"
     "decimals. The points may be numbered in any order.\n",
     "the circle was printed",
-    "the points determine no circle, or the output was lost",
+    "the points determine no circle, the output was lost, or the\n"
+    "         drawing could not be written",
+    "A drawing shows the three points, numbered, the circle, its centre, the radius\n"
+    "to point 1, and the result as printed; points that determine no circle are\n"
+    "drawn with the reason as the title.\n",
 };
 
 const char* no_circle_message(geometry::CircleStatus c) {
@@ -34,11 +41,21 @@ const char* no_circle_message(geometry::CircleStatus c) {
     }
 }
 
+// A length in a drawing's labels, as the results print: four decimals.
+const char* length_text(double value, char* text, std::size_t room) {
+    return frontend::fixed_text(value, 4, text, room);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int status = frontend::exit_success;
-    if (frontend::answer_command_line(argc, argv, usage, status)) return frontend::finish(name, status);
+    frontend::Request request;
+    if (frontend::answer_command_line(argc, argv, usage, request, status))
+        return frontend::finish(name, status);
+    frontend::Drawing drawing;
+    if (!frontend::start_drawing(name, request, drawing))
+        return frontend::finish(name, frontend::exit_failure);
 
     console::scrinit();
     std::puts("CIRCLE THROUGH THREE POINTS\n");
@@ -57,12 +74,35 @@ int main(int argc, char** argv) {
 
     double cx = 0.0, cy = 0.0, r = 0.0;
     const geometry::CircleStatus circle = geometry::circ3(x1, y1, x2, y2, x3, y3, cx, cy, r);
-    if (circle != geometry::CircleStatus::found) {
+    const bool found = circle == geometry::CircleStatus::found;
+    // The drawing's labels: the result's lines, with the digits printed.
+    char radius_line[frontend::number_room + 32] = {}, centre_line[2 * frontend::number_room + 48] = {};
+    char a[frontend::number_room], b[frontend::number_room];
+    std::snprintf(radius_line, sizeof radius_line, "radius of circle = %s", length_text(r, a, sizeof a));
+    std::snprintf(centre_line, sizeof centre_line, "circle center coordinates (x,y) = (%s, %s)",
+                  length_text(cx, a, sizeof a), length_text(cy, b, sizeof b));
+    const frontend::Figure figure = {
+        found ? "CIRCLE THROUGH THREE POINTS" : no_circle_message(circle),
+        {x1, x2, x3},
+        {y1, y2, y3},
+        found,
+        cx,
+        cy,
+        r,
+        false,
+        {},
+        {found ? radius_line : nullptr, found ? centre_line : nullptr},
+        length_text,
+    };
+    if (!found) {
         status = frontend::finish(name, frontend::exit_failure);  // the dialogue first
         std::fprintf(stderr, "%s\n", no_circle_message(circle));
+        frontend::end_drawing(name, drawing, figure);
         return status;
     }
     std::printf("\nradius of circle = %.4lf\n", r);
     std::printf("circle center coordinates (x,y) = (%.4lf, %.4lf)\n", cx, cy);
-    return frontend::finish(name, frontend::exit_success);
+    status = frontend::finish(name, frontend::exit_success);
+    if (!frontend::end_drawing(name, drawing, figure)) status = frontend::exit_failure;
+    return status;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "programs/frontend/finish.hpp"
+#include "programs/frontend/options.hpp"
 
 namespace frontend {
 
@@ -37,48 +38,166 @@ constexpr const char* keys =
     "Ctrl-Z suspends the program and fg brings the dialogue back.\n";
 #endif
 
+enum Id { help, version_option, drawing, unit };
+
+// In the order of Id.
+constexpr Option options[] = {
+    {"help", 'h', false},
+    {"version", '\0', false},
+    {"drawing", '\0', true},
+    {"unit", '\0', true},
+};
+constexpr int option_count = sizeof options / sizeof options[0];
+
+// The units by name, in the order of Unit after none.
+constexpr const char* unit_names[] = {"mm", "cm", "m", "in", "ft"};
+
 void write_usage(const Usage& usage) {
-    std::printf("Usage: %s [-h | --help | --version]\n\n", usage.name);
+    std::printf(
+        "Usage: %s [--drawing FILE [--unit UNIT]]\n"
+        "       %s -h | --help | --version\n\n",
+        usage.name, usage.name);
     std::fputs(usage.purpose, stdout);
     std::fputs(
         "\nOptions:\n"
-        "  -h, --help  show this help and exit\n"
-        "  --version   show the version and exit\n\n",
+        "  --drawing FILE  after the result, draw it in FILE: an SVG picture to look at\n"
+        "                  and print when FILE ends in .svg, a DXF drawing for CAD and\n"
+        "                  CAM programs when it ends in .dxf; the dialogue is the same\n"
+        "  --unit UNIT     the unit of the typed values, mm, cm, m, in or ft: the SVG\n"
+        "                  prints at true size and the DXF names the unit; without it\n"
+        "                  the SVG is scaled to its page, with a scale bar\n"
+        "  -h, --help      show this help and exit\n"
+        "  --version       show the version and exit\n"
+        "Long options may be shortened to any beginning no other option shares.\n\n",
+        stdout);
+    std::fputs(usage.drawing, stdout);
+    std::fputs(
+        "When the circle is over five times as wide as the points lie apart, the arc\n"
+        "through them is drawn instead, with its chord, its sagitta and the way to the\n"
+        "centre. The DXF has the centre and radius as stored, to 17 digits, and its\n"
+        "texts on a layer LABELS of their own.\n\n",
         stdout);
     std::fputs(keys, stdout);
     std::printf(
         "\nExit status:\n"
         "  0      %s\n"
         "  1      %s\n"
-        "  2      an unexpected argument\n"
+        "  2      an argument, option or value the program does not take\n"
         "  128+n  ended by signal n (130 for Ctrl-C)\n",
         usage.success, usage.failure);
 }
 
-bool is_help(const char* argument) {
-    return std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0;
+void write_version(const Usage& usage) {
+    std::printf(
+        "%s (circ) %s\n"
+        "Copyright (C) 2026 The circ developers\n"
+        "License MIT: the file LICENSE, or <https://opensource.org/license/mit>.\n"
+        "This is free software: you are free to change and redistribute it.\n"
+        "There is NO WARRANTY, to the extent permitted by law.\n",
+        usage.name, version);
 }
-bool is_version(const char* argument) { return std::strcmp(argument, "--version") == 0; }
+
+// Whether text ends in ending, letters in any case (ASCII).
+bool ends_in(const char* text, const char* ending) {
+    const std::size_t n = std::strlen(text), m = std::strlen(ending);
+    if (n < m) return false;
+    for (std::size_t i = 0; i < m; ++i) {
+        char c = text[n - m + i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != ending[i]) return false;
+    }
+    return true;
+}
+
+// The refusal of a command line: its line, the hint, and exit_misuse. The
+// texts from the command line are written as data, never as a format.
+int refuse(const Usage& usage, const char* what, const char* text, const char* rest = "") {
+    std::fprintf(stderr, "%s: %s '%s'%s\nTry '%s --help'.\n", usage.name, what, text, rest, usage.name);
+    return exit_misuse;
+}
 
 }  // namespace
 
-bool answer_command_line(int argc, const char* const* argv, const Usage& usage, int& status) {
-    if (argc < 2) return false;
-    if (argc == 2 && is_help(argv[1])) {
-        write_usage(usage);
-        status = exit_success;
-    } else if (argc == 2 && is_version(argv[1])) {
-        std::printf("%s %s\n", usage.name, version);
-        status = exit_success;
-    } else {
-        // The first argument that does not fit: the second one when the
-        // first is an option, which stands alone.
-        const char* unexpected = is_help(argv[1]) || is_version(argv[1]) ? argv[2] : argv[1];
-        std::fprintf(stderr, "%s: unexpected argument '%s'\nTry '%s --help'.\n", usage.name, unexpected,
-                     usage.name);
-        status = exit_misuse;
+bool answer_command_line(int argc, const char* const* argv, const Usage& usage, Request& request,
+                         int& status) {
+    request = Request{};
+    Scan scan{argc, argv};
+    const char* unexpected = nullptr;  // the first word that is no option
+    const char* unit_text = nullptr;
+    for (;;) {
+        const Step step = scan_next(scan, options, option_count);
+        char short_text[3] = {'-', step.letter, '\0'};
+        const char* typed = step.letter != '\0' ? short_text : step.text;
+        switch (step.found) {
+            case Found::end: break;
+            case Found::operand:
+                if (unexpected == nullptr) unexpected = step.text;
+                continue;
+            case Found::unknown: status = refuse(usage, "unknown option", typed); return true;
+            case Found::ambiguous: {
+                char names[64];
+                std::snprintf(names, sizeof names, ": it begins '--%s' and '--%s'", options[step.index].name,
+                              options[step.other].name);
+                status = refuse(usage, "ambiguous option", typed, names);
+                return true;
+            }
+            case Found::missing_argument: {
+                char name[16];
+                std::snprintf(name, sizeof name, "--%s", options[step.index].name);
+                status = refuse(usage, "option", name, " needs an argument");
+                return true;
+            }
+            case Found::unwanted_argument: {
+                char name[16];
+                std::snprintf(name, sizeof name, "--%s", options[step.index].name);
+                status = refuse(usage, "option", name, " takes no argument");
+                return true;
+            }
+            case Found::option:
+                switch (step.index) {
+                    case help:
+                        write_usage(usage);
+                        status = exit_success;
+                        return true;
+                    case version_option:
+                        write_version(usage);
+                        status = exit_success;
+                        return true;
+                    case drawing: request.drawing = step.argument; continue;
+                    default: unit_text = step.argument; continue;
+                }
+        }
+        break;
     }
-    return true;
+    if (unit_text != nullptr) {
+        request.unit = Unit::none;
+        for (int i = 0; i < 5; ++i) {
+            if (std::strcmp(unit_text, unit_names[i]) == 0) request.unit = static_cast<Unit>(i + 1);
+        }
+        if (request.unit == Unit::none) {
+            status = refuse(usage, "unknown unit", unit_text, "; the units are mm, cm, m, in and ft");
+            return true;
+        }
+        if (request.drawing == nullptr) {
+            status = refuse(usage, "option", "--unit", " needs '--drawing'");
+            return true;
+        }
+    }
+    if (request.drawing != nullptr) {
+        if (ends_in(request.drawing, ".svg")) {
+            request.format = Format::svg;
+        } else if (ends_in(request.drawing, ".dxf")) {
+            request.format = Format::dxf;
+        } else {
+            status = refuse(usage, "drawing", request.drawing, " is to end in .svg or .dxf");
+            return true;
+        }
+    }
+    if (unexpected != nullptr) {
+        status = refuse(usage, "unexpected argument", unexpected);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace frontend

@@ -1,5 +1,6 @@
-// The command line of a program whose dialogue takes no argument: --help,
-// --version, and a word for anything else.
+// The programs' command line: --help and --version, and the drawing of the
+// result (--drawing FILE, --unit UNIT); the dialogue itself takes no
+// argument.
 #pragma once
 
 namespace frontend {
@@ -10,19 +11,51 @@ struct Usage {
     const char* purpose;  // what it asks for and what it prints: whole lines
     const char* success;  // what exit status 0 means: "the circle was printed"
     const char* failure;  // what exit status 1 means
+    const char* drawing;  // what a drawing shows: whole lines
+};
+
+// The unit of the typed numbers, which gives a drawing its true size.
+enum class Unit { none, mm, cm, m, in, ft };
+
+// The kind of drawing, from the file's name.
+enum class Format { svg, dxf };
+
+// What the command line asks of a run beyond the dialogue.
+struct Request {
+    const char* drawing = nullptr;  // the file to draw in (an element of argv), or null for none
+    Format format = Format::svg;    // from drawing's ending, .svg or .dxf in any case of letters
+    Unit unit = Unit::none;
 };
 
 // Answers the command line argv[0, argc) before anything of the dialogue
-// runs. With no argument it gives false: the dialogue is to run, and the
-// screen and standard input are untouched. Otherwise it gives true and
-// status, the status to end with, and the dialogue is not to run:
+// runs. The options are read as getopt_long reads them: in order, a long
+// option by any beginning of its name that no other option shares
+// ("--hel", "--vers", "--draw"), its value after '=' or as the next word,
+// "--" ending the options. Gives false when the dialogue is to run, with
+// request filled in, the screen and standard input untouched. Otherwise
+// gives true and status, the status to end with, and the dialogue is not to
+// run:
 //   --help, -h   the usage on standard output (what the program asks for,
-//                the keys at a prompt, the exit statuses); exit_success
-//   --version    "NAME VERSION" on standard output, VERSION the project's;
-//                exit_success
-//   anything else, or a second argument: "NAME: unexpected argument 'ARG'"
-//                and "Try 'NAME --help'." on standard error; exit_misuse
-// The caller ends the run through finish, which reports a lost write.
-bool answer_command_line(int argc, const char* const* argv, const Usage& usage, int& status);
+//                the options, the keys at a prompt, the exit statuses);
+//                exit_success, at once, whatever follows
+//   --version    "NAME (circ) VERSION", a copyright line, the licence and
+//                the no-warranty line on standard output; exit_success, at
+//                once, whatever follows
+//   anything else it does not take: one line on standard error and "Try
+//                'NAME --help'."; exit_misuse. The line is one of
+//                  NAME: unexpected argument 'ARG'      (any word that is no option)
+//                  NAME: unknown option '--ARG'         (or '-X')
+//                  NAME: ambiguous option '--AR': it begins '--A1' and '--A2'
+//                  NAME: option '--drawing' needs an argument
+//                  NAME: option '--help' takes no argument   ("--help=x")
+//                  NAME: unknown unit 'ARG'; the units are mm, cm, m, in and ft
+//                  NAME: drawing 'FILE' is to end in .svg or .dxf
+//                  NAME: option '--unit' needs '--drawing'
+//                An option's mistake is named before a word's, as
+//                getopt_long takes every option before the other words.
+// A second --drawing or --unit takes the place of the first. The caller
+// ends the run through finish, which reports a lost write.
+bool answer_command_line(int argc, const char* const* argv, const Usage& usage, Request& request,
+                         int& status);
 
 }  // namespace frontend

@@ -24,10 +24,18 @@ std::string result(const char* radius, const char* diameter) {
     return std::string("RADIUS = ") + radius + "\nDIAMETER = " + diameter + "\n";
 }
 
+// What circlen writes to standard error, with status 1, when the input ends
+// after a refusal: the result printed is not for the lengths given.
+const std::string for_defaults =
+    "circlen: the lengths given were refused; the result is for the default lengths\n";
+const std::string for_completed =
+    "circlen: the lengths given were refused; the result is for lengths the defaults completed\n";
+
 struct Case {
     const char* name;
     std::string typed;
     std::string out;
+    std::string err = "";  // with status 1 when not empty
 };
 
 TEST(Circlen, Dialogues) {
@@ -51,7 +59,15 @@ TEST(Circlen, Dialogues) {
         {"three zeros", "0\n0\n0\n\n\n\n", title + cycle + refused + cycle + defaults},
         {"negative lengths", "-5\n-5\n-5\n-10\n-2\n-3\n3\n4\n-5\n\n\n\n",
          title + cycle + refused + cycle + refused + cycle + refused + cycle + defaults},
-        {"refusals end with the input", "1\n2\n3\n", title + cycle + refused + cycle + defaults},
+        {"refusals end with the input", "1\n2\n3\n", title + cycle + refused + cycle + defaults, for_defaults},
+        {"refusals end with the input, no last line end", "1\n2\n3", title + cycle + refused + cycle + defaults,
+         for_defaults},
+        {"two refusals, then the end", "1\n2\n3\n0\n0\n0\n", title + cycle + refused + cycle + refused + cycle + defaults,
+         for_defaults},
+        {"the end within the cycle after a refusal", "1\n2\n3\n1\n", title + cycle + refused + cycle +
+         result("0.617476", "1.234951"), for_completed},
+        {"the end within the first cycle is no refusal", "1\n", title + cycle + result("0.617476", "1.234951")},
+        {"accepted at the last line, no line end", "1\n2\n3\n3\n4\n5", title + cycle + refused + cycle + right},
         // Thin and needle-like triangles from a published table of hard cases.
         {"needle", "100000\n99999.99979\n0.00029\n", title + cycle + result("72499.999289", "144999.998579")},
         {"flat, long", "10000\n5000.000001\n15000\n",
@@ -80,8 +96,8 @@ TEST(Circlen, Dialogues) {
     for (const Case& c : cases) {
         const auto o = run(CIRCLEN, c.typed);
         EXPECT_EQ(o.out, as_written(c.out)) << c.name;
-        EXPECT_EQ(o.err, "") << c.name;
-        EXPECT_EQ(o.status, 0) << c.name;
+        EXPECT_EQ(o.err, as_written(c.err)) << c.name;
+        EXPECT_EQ(o.status, c.err.empty() ? 0 : 1) << c.name;
     }
 }
 

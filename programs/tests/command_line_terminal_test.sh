@@ -44,12 +44,12 @@ on_terminal
 for option in --help -h; do
     on_terminal "$option"
     [[ $written == *"$escape"* ]] && fail "$option wrote an escape sequence"
-    [ "${written%%$'\n'*}" = "Usage: $name [-h | --help | --version]" ] || fail "$option: '${written%%$'\n'*}'"
+    [ "${written%%$'\n'*}" = "Usage: $name [--drawing FILE [--unit UNIT]]" ] || fail "$option: '${written%%$'\n'*}'"
     [ "$status" -eq 0 ] || fail "$option ended with status $status"
 done
 
 on_terminal --version
-[[ $written =~ ^$name\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version wrote '$written'"
+[[ ${written%%$'\n'*} =~ ^$name\ \(circ\)\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version wrote '$written'"
 [ "$status" -eq 0 ] || fail "--version ended with status $status"
 
 on_terminal foo

@@ -1,6 +1,7 @@
-// The programs' command line: --help and --version answer and end, anything
-// else is refused with status 2, and none of them starts the dialogue or
-// reads standard input.
+// The programs' command line, read as getopt_long reads one: --help and
+// --version answer at once and end, whatever follows; long options may be
+// shortened; anything the programs do not take is refused with status 2; and
+// none of these starts the dialogue or reads standard input.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,7 +46,7 @@ enum class Answer { usage, version, refused };
 struct Case {
     std::vector<const char*> arguments;
     Answer answer;
-    const char* unexpected;  // the argument a refusal names
+    const char* refusal;  // a refusal's first line after "NAME: "
 };
 
 TEST(CommandLine, AnswersWithoutTheDialogue) {
@@ -53,14 +54,46 @@ TEST(CommandLine, AnswersWithoutTheDialogue) {
     const Case cases[] = {
         {{"--help"}, Answer::usage, nullptr},
         {{"-h"}, Answer::usage, nullptr},
+        {{"--hel"}, Answer::usage, nullptr},
+        {{"--h"}, Answer::usage, nullptr},
         {{"--version"}, Answer::version, nullptr},
-        {{"foo"}, Answer::refused, "foo"},
-        {{""}, Answer::refused, ""},
-        {{"--vers"}, Answer::refused, "--vers"},
-        {{"-"}, Answer::refused, "-"},
-        {{"--help", "--version"}, Answer::refused, "--version"},
-        {{"--version", "foo"}, Answer::refused, "foo"},
-        {{"foo", "--help"}, Answer::refused, "foo"},
+        {{"--vers"}, Answer::version, nullptr},
+        {{"--v"}, Answer::version, nullptr},
+        // The first of them answers, at once, whatever follows.
+        {{"--help", "--version"}, Answer::usage, nullptr},
+        {{"--version", "--help"}, Answer::version, nullptr},
+        {{"--version", "foo"}, Answer::version, nullptr},
+        {{"--help", "--frob"}, Answer::usage, nullptr},
+        {{"-hx"}, Answer::usage, nullptr},
+        // Options come before the other words, wherever they stand.
+        {{"foo", "--help"}, Answer::usage, nullptr},
+        {{"--drawing", "a.svg", "--help"}, Answer::usage, nullptr},
+        {{"--drawing=a.png", "--version"}, Answer::version, nullptr},
+        // "--" ends the options: what follows is a word like any other.
+        {{"--", "--help"}, Answer::refused, "unexpected argument '--help'"},
+        {{"foo"}, Answer::refused, "unexpected argument 'foo'"},
+        {{""}, Answer::refused, "unexpected argument ''"},
+        {{"-"}, Answer::refused, "unexpected argument '-'"},
+        {{"foo", "bar"}, Answer::refused, "unexpected argument 'foo'"},
+        {{"%s%n"}, Answer::refused, "unexpected argument '%s%n'"},
+        {{"--frob"}, Answer::refused, "unknown option '--frob'"},
+        {{"--helpx"}, Answer::refused, "unknown option '--helpx'"},
+        {{"-x"}, Answer::refused, "unknown option '-x'"},
+        {{"-xh"}, Answer::refused, "unknown option '-x'"},
+        {{"foo", "--frob"}, Answer::refused, "unknown option '--frob'"},
+        {{"--help=yes"}, Answer::refused, "option '--help' takes no argument"},
+        {{"--vers=1"}, Answer::refused, "option '--version' takes no argument"},
+        {{"--drawing"}, Answer::refused, "option '--drawing' needs an argument"},
+        {{"--drawing", "a.svg", "--unit"}, Answer::refused, "option '--unit' needs an argument"},
+        {{"--drawing", "a.png"}, Answer::refused, "drawing 'a.png' is to end in .svg or .dxf"},
+        {{"--drawing="}, Answer::refused, "drawing '' is to end in .svg or .dxf"},
+        {{"--draw", "svg"}, Answer::refused, "drawing 'svg' is to end in .svg or .dxf"},
+        {{"--drawing", "a.svg", "--unit", "km"}, Answer::refused,
+         "unknown unit 'km'; the units are mm, cm, m, in and ft"},
+        {{"--drawing", "a.svg", "--unit=MM"}, Answer::refused,
+         "unknown unit 'MM'; the units are mm, cm, m, in and ft"},
+        {{"--unit", "mm"}, Answer::refused, "option '--unit' needs '--drawing'"},
+        {{"--drawing", "a.svg", "foo"}, Answer::refused, "unexpected argument 'foo'"},
     };
     // clang-format on
     for (const Program& p : programs_under_test) {
@@ -72,16 +105,26 @@ TEST(CommandLine, AnswersWithoutTheDialogue) {
             EXPECT_EQ(o.out.find("CIRCLE THROUGH THREE POINTS"), std::string::npos) << shown;
             switch (c.answer) {
                 case Answer::usage:
-                    EXPECT_EQ(
-                        o.out.rfind(as_written("Usage: " + p.name + " [-h | --help | --version]\n\n"), 0), 0u)
+                    EXPECT_EQ(o.out.rfind(
+                                  as_written("Usage: " + p.name + " [--drawing FILE [--unit UNIT]]\n       " +
+                                             p.name + " -h | --help | --version\n\n"),
+                                  0),
+                              0u)
                         << o.out;
+                    for (const char* option : {"\n  --drawing FILE  ", "\n  --unit UNIT     ",
+                                               "\n  -h, --help      ", "\n  --version       "}) {
+                        EXPECT_NE(o.out.find(as_written(option)), std::string::npos)
+                            << shown << ": " << option;
+                    }
                     EXPECT_NE(o.out.find(p.purpose), std::string::npos) << o.out;
                     EXPECT_NE(o.out.find("Enter keeps the default shown in brackets"), std::string::npos)
                         << o.out;
                     EXPECT_NE(o.out.find(as_written(end_of_input)), std::string::npos) << o.out;
                     EXPECT_NE(o.out.find(as_written(editing)), std::string::npos) << o.out;
-                    for (const char* status : {"\n  0      ", "\n  1      ",
-                                               "\n  2      an unexpected argument\n", "\n  128+n  "}) {
+                    for (const char* status :
+                         {"\n  0      ", "\n  1      ",
+                          "\n  2      an argument, option or value the program does not take\n",
+                          "\n  128+n  "}) {
                         EXPECT_NE(o.out.find(as_written(status)), std::string::npos)
                             << shown << ": " << status;
                     }
@@ -89,14 +132,22 @@ TEST(CommandLine, AnswersWithoutTheDialogue) {
                     EXPECT_EQ(o.status, 0) << shown;
                     break;
                 case Answer::version:
-                    EXPECT_EQ(o.out, as_written(p.name + " " + VERSION + "\n")) << shown;
+                    EXPECT_EQ(
+                        o.out,
+                        as_written(p.name + " (circ) " + VERSION +
+                                   "\n"
+                                   "Copyright (C) 2026 The circ developers\n"
+                                   "License MIT: the file LICENSE, or <https://opensource.org/license/mit>.\n"
+                                   "This is free software: you are free to change and redistribute it.\n"
+                                   "There is NO WARRANTY, to the extent permitted by law.\n"))
+                        << shown;
                     EXPECT_EQ(o.err, "") << shown;
                     EXPECT_EQ(o.status, 0) << shown;
                     break;
                 case Answer::refused:
                     EXPECT_EQ(o.out, "") << shown;
-                    EXPECT_EQ(o.err, as_written(p.name + ": unexpected argument '" + c.unexpected +
-                                                "'\nTry '" + p.name + " --help'.\n"))
+                    EXPECT_EQ(o.err,
+                              as_written(p.name + ": " + c.refusal + "\nTry '" + p.name + " --help'.\n"))
                         << shown;
                     EXPECT_EQ(o.status, 2) << shown;
                     break;
@@ -105,13 +156,17 @@ TEST(CommandLine, AnswersWithoutTheDialogue) {
     }
 }
 
-// Without an argument the dialogue runs and reads the answers.
+// Without an argument, and with "--" alone, the dialogue runs and reads the
+// answers.
 TEST(CommandLine, NoArgumentRunsTheDialogue) {
     for (const Program& p : programs_under_test) {
-        const auto o = run(p.path, answers);
-        EXPECT_EQ(o.out.rfind(as_written("CIRCLE THROUGH THREE POINTS\n"), 0), 0u) << p.name;
-        EXPECT_GT(o.input_read, 0) << p.name;
-        EXPECT_EQ(o.status, 0) << p.name;
+        for (const std::vector<const char*>& arguments : {std::vector<const char*>{}, {"--"}}) {
+            const auto o = run(p.path, "3\n4\n5\n0\n0\n3\n", Output::captured, arguments);
+            EXPECT_EQ(o.out.rfind(as_written("CIRCLE THROUGH THREE POINTS\n"), 0), 0u) << p.name;
+            EXPECT_GT(o.input_read, 0) << p.name;
+            EXPECT_EQ(o.err, "") << p.name;
+            EXPECT_EQ(o.status, 0) << p.name;
+        }
     }
 }
 

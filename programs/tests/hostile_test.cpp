@@ -78,6 +78,9 @@ const std::string cycle = "length 1-2 [2] ? length 1-3 [1.1] ? length 2-3 [1.1] 
 const std::string refused = "NO SOLUTION FOR THOSE DIMENSIONS - CHECK YOUR MEASUREMENTS\n";
 const std::string circlen_default = "RADIUS = 1.320218\nDIAMETER = 2.640436\n";
 const std::string circlen_345 = "RADIUS = 2.500000\nDIAMETER = 5.000000\n";
+// The defaults' result after a refusal and the end of input is no success.
+const char* const defaults_after_refusal =
+    "circlen: the lengths given were refused; the result is for the default lengths\n";
 
 TEST(Hostile, Circlen) {
     // clang-format off
@@ -87,16 +90,17 @@ TEST(Hostile, Circlen) {
         {"NUL bytes", "3\0" "9\n4\0\n5\n"s, cycle + circlen_345, "", 0},
         {"carriage returns", "3\r\n4\r\n5\r\n", cycle + circlen_345, "", 0},
         {"invalid UTF-8", repeat("\xff\xfe\xc3\n", 3), cycle + circlen_default, "", 0},
-        {"1e999", "1e999\n1\n1\n", cycle + refused + cycle + circlen_default, "", 0},
-        {"-1e999", "-1e999\n-1e999\n-1e999\n", cycle + refused + cycle + circlen_default, "", 0},
+        {"1e999", "1e999\n1\n1\n", cycle + refused + cycle + circlen_default, defaults_after_refusal, 1},
+        {"-1e999", "-1e999\n-1e999\n-1e999\n", cycle + refused + cycle + circlen_default, defaults_after_refusal, 1},
         {"hexadecimal", "0x3p0\n0x1p2\n0x5p0\n", cycle + circlen_345, "", 0},
         {"format directives", repeat("%s%n%x%p\n", 3), cycle + circlen_default, "", 0},
         {"escape sequences", repeat("\x1b[2J\x1b[31m\n", 3), cycle + circlen_default, "", 0},
         {"ends in the middle of a line", "3\n4\n5", cycle + circlen_345, "", 0},
         // 3 with the defaults 1.1 and 1.1 is refused too; then all defaults.
         {"refused, then the input ends mid-line", "1\n2\n3\n3", cycle + refused + cycle + refused + cycle +
-                                                       circlen_default, "", 0},
-        {"many refusals", repeat("1\n2\n3\n", 1000), repeat(cycle + refused, 1000) + cycle + circlen_default, "", 0},
+                                                       circlen_default, defaults_after_refusal, 1},
+        {"many refusals", repeat("1\n2\n3\n", 1000), repeat(cycle + refused, 1000) + cycle + circlen_default,
+         defaults_after_refusal, 1},
     };
     // clang-format on
     for (const Case& c : cases) {

@@ -9,7 +9,8 @@
 #   - the refused argument of DIAGNOSTICS (the block that begins with
 #     "PROGRAM: unexpected argument") must be what the program writes to
 #     standard error for that argument, with exit status 2;
-#   - the version in the page's title line must be the program's.
+#   - the version in the page's title line must be the program's, as the
+#     first line of --version gives it: "NAME (circ) VERSION".
 #
 #   manual_example_test.sh PROGRAM PAGE
 set -u
@@ -85,8 +86,8 @@ else
 fi
 
 title_version=$(sed -n 's/^\.TH .* "circ \([^"]*\)".*/\1/p' "$page")
-program_version=$("$program" --version </dev/null)
-[ "$program_version" = "$name $title_version" ] ||
+program_version=$("$program" --version </dev/null | head -n 1)
+[ "$program_version" = "$name (circ) $title_version" ] ||
     fail "the title line names version '$title_version', the program says '$program_version'"
 
 [ "$failures" -eq 0 ] && echo "ok: the examples of $page"

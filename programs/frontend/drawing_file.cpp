@@ -1,0 +1,96 @@
+// The drawing's file: tried beside its place before the dialogue (created
+// and removed again, so that a run ended by a signal leaves nothing behind),
+// created there again and drawn after the result, then put in its place
+// whole.
+#include <cstdio>
+#include <cstring>
+
+#include "platform/platform.hpp"
+#include "programs/frontend/drawing.hpp"
+#include "programs/frontend/drawing_dxf.hpp"
+#include "programs/frontend/drawing_plan.hpp"
+#include "programs/frontend/drawing_svg.hpp"
+
+namespace frontend {
+
+namespace {
+
+void cannot_write(const char* program, const char* path, const char* reason) {
+    if (reason == nullptr) reason = "the system gives no reason";
+    std::fprintf(stderr, "%s: cannot write drawing '%s': %s\n", program, path, reason);
+}
+
+// Creates the file beside the drawing's place: the name with ".N.tmp" added,
+// N the first of 0 to 99 that is free.
+bool create(Drawing& drawing, const char*& reason) {
+    for (int n = 0; n < 100; ++n) {
+        std::snprintf(drawing.temporary, sizeof drawing.temporary, "%s.%d.tmp", drawing.path, n);
+        bool exists = false;
+        drawing.file = platform::create_new_file(drawing.temporary, exists, reason);
+        if (drawing.file != nullptr) return true;
+        if (!exists) break;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool start_drawing(const char* program, const Request& request, Drawing& drawing) {
+    drawing = Drawing{};
+    if (request.drawing == nullptr) return true;
+    drawing.path = request.drawing;
+    drawing.format = request.format;
+    drawing.unit = request.unit;
+    if (std::strlen(drawing.path) > drawing_name_room) {
+        cannot_write(program, drawing.path, "the name is too long");
+        return false;
+    }
+    // Whether the folder takes a new file, with the system's reason if not.
+    const char* reason = nullptr;
+    if (!create(drawing, reason)) {
+        cannot_write(program, drawing.path, reason);
+        drawing.path = nullptr;
+        return false;
+    }
+    drop_drawing(drawing);
+    return true;
+}
+
+bool end_drawing(const char* program, Drawing& drawing, const Figure& figure) {
+    if (drawing.path == nullptr) return true;
+    const char* reason = nullptr;
+    if (!create(drawing, reason)) {
+        cannot_write(program, drawing.path, reason);
+        return false;
+    }
+    // A buffer of its own, so that the stream needs no other.
+    static char buffer[8192];
+    std::setvbuf(drawing.file, buffer, _IOFBF, sizeof buffer);
+    const Plan plan = plan_figure(figure);
+    bool fits = true;
+    if (drawing.format == Format::svg) {
+        write_svg(drawing.file, figure, plan, drawing.unit, fits);
+    } else {
+        write_dxf(drawing.file, figure, plan, drawing.unit);
+    }
+    const bool written = platform::close_durably(drawing.file, reason) &&
+                         platform::replace_file(drawing.temporary, drawing.path, reason);
+    drawing.file = nullptr;
+    if (!written) {
+        std::remove(drawing.temporary);
+        cannot_write(program, drawing.path, reason);
+        return false;
+    }
+    std::fprintf(stderr, "%s: drawing written to %s%s\n", program, drawing.path,
+                 fits ? "" : "; at true size it does not fit an A4 or Letter page");
+    return true;
+}
+
+void drop_drawing(Drawing& drawing) {
+    if (drawing.file == nullptr) return;
+    std::fclose(drawing.file);
+    drawing.file = nullptr;
+    std::remove(drawing.temporary);
+}
+
+}  // namespace frontend

@@ -1,0 +1,39 @@
+// Where the parts of a drawing lie, worked out once for both formats.
+#pragma once
+
+#include "programs/frontend/drawing.hpp"
+
+namespace frontend {
+
+// A circle this many times wider than the points' spread is drawn as the
+// arc through them: whole, the points would crowd into a tenth of it.
+inline constexpr double flat_ratio = 5.0;
+
+// The figure in local units: the box of the finite points centred on 0 and
+// scaled to a side of 1, so that no coordinate from 1e-300 to 1e300
+// overflows or vanishes on the way to the page. A local unit is 2 * half
+// user units.
+struct Plan {
+    bool shown[3];                  // which points are finite, and so drawn
+    int count;                      // how many are
+    double ox, oy;                  // the centre of their box, in user units
+    double half;                    // half the larger side of the box, in user units; 1 when it has none
+    double lx[3], ly[3];            // the shown points, local: within [-0.5, 0.5]
+    bool whole;                     // the circle is drawn whole (there is one, and it is not flat)
+    bool flat;                      // the circle is drawn as the arc through the points
+    double lcx, lcy, lr;            // the circle, local (whole)
+    int a, b, m;                    // flat: the points at the chord's ends, and the one between
+    double chord;                   // flat: the chord's length, local
+    double sagitta;                 // flat: the arc's height over the chord's middle, local
+    double lr_flat;                 // flat: the radius, local (may be infinite when beyond the doubles here)
+    double nx, ny;                  // flat: the unit vector from the chord's middle toward the centre
+    double lo_x, hi_x, lo_y, hi_y;  // the local box of everything drawn
+};
+
+// Works out the plan of figure.
+Plan plan_figure(const Figure& figure);
+
+// A point of the flat arc, local: t from -1 (point a) to 1 (point b).
+void arc_point(const Plan& plan, double t, double& x, double& y);
+
+}  // namespace frontend
