@@ -18,8 +18,24 @@ if(NOT CIRC_DPKG_BUILDFLAGS)
     unset(CIRC_DPKG_BUILDFLAGS CACHE)
     message(FATAL_ERROR "CIRC_DEBIAN_BUILD_FLAGS needs dpkg-buildflags: install dpkg-dev")
 endif()
+# A cross build takes the flags of the architecture it builds for (Debian's
+# name for it, from the toolchain's GNU triplet: arm64 for aarch64-linux-gnu),
+# as Debian's own cross builds do.
+set(host_architecture "")
+set(architecture_note "")
+if(CMAKE_CROSSCOMPILING AND CMAKE_LIBRARY_ARCHITECTURE)
+    find_program(CIRC_DPKG_ARCHITECTURE dpkg-architecture REQUIRED)
+    execute_process(COMMAND ${CIRC_DPKG_ARCHITECTURE} --host-type ${CMAKE_LIBRARY_ARCHITECTURE} --query DEB_HOST_ARCH
+                    OUTPUT_VARIABLE architecture OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET
+                    RESULT_VARIABLE failed)
+    if(failed OR NOT architecture)
+        message(FATAL_ERROR "dpkg-architecture knows no Debian architecture for ${CMAKE_LIBRARY_ARCHITECTURE}")
+    endif()
+    set(host_architecture DEB_HOST_ARCH=${architecture})
+    set(architecture_note " (${architecture})")
+endif()
 foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all ${host_architecture}
                             ${CIRC_DPKG_BUILDFLAGS} --get ${kind}
                     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                     OUTPUT_VARIABLE debian_${kind} OUTPUT_STRIP_TRAILING_WHITESPACE
@@ -37,4 +53,4 @@ string(APPEND CMAKE_EXE_LINKER_FLAGS " ${debian_LDFLAGS}")
 include(CheckPIESupported)
 check_pie_supported(LANGUAGES CXX)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-message(STATUS "circ: Debian's build flags: ${debian_CPPFLAGS} ${debian_CXXFLAGS} | ${debian_LDFLAGS} | PIE")
+message(STATUS "circ: Debian's build flags${architecture_note}: ${debian_CPPFLAGS} ${debian_CXXFLAGS} | ${debian_LDFLAGS} | PIE")

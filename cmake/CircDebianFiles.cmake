@@ -36,10 +36,13 @@ file(COPY_FILE ${CPACK_CIRC_SOURCE_DIR}/packaging/debian/copyright ${doc}/copyri
 file(COPY_FILE ${CPACK_CIRC_BINARY_DIR}/packaging/changelog ${doc}/changelog)
 compress(${doc}/changelog)
 
-if(CPACK_CIRC_LINTIAN_OVERRIDES)
-    set(overrides ${root}/share/lintian/overrides)
-    file(MAKE_DIRECTORY ${overrides})
-    file(COPY_FILE ${CPACK_CIRC_LINTIAN_OVERRIDES} ${overrides}/${CPACK_PACKAGE_NAME})
+# dpkg-shlibdeps, which CPack runs for the Depends field of a dynamically
+# linked package, looks for the libraries of the architecture it is told is
+# the host's, and reads them with that architecture's objdump: for a cross
+# build (arm64 on amd64) the package's, whose runtime libraries are then
+# installed multiarch (/usr/lib/aarch64-linux-gnu).
+if(NOT DEFINED ENV{DEB_HOST_ARCH})
+    set(ENV{DEB_HOST_ARCH} ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE})
 endif()
 
 # The same sources give the same package: every time in it is that of the

@@ -1,6 +1,6 @@
 # Packages made by CPack from this build (cpack in the build folder, or
 # cmake --build <build> --target package): on Linux a Debian package for the
-# processor built for (amd64, or arm64 from the aarch64 cross build), on
+# processor built for (amd64, or arm64 from a cross build), on
 # Windows a zip. Their version is the project's.
 
 set(CPACK_PACKAGE_NAME circ)
@@ -75,19 +75,16 @@ those of the exact circle through the values as typed.")
     elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
         set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
     endif()
-    # Linked dynamically (the package preset), the package depends on the
-    # libraries that the programs load, as dpkg-shlibdeps (dpkg-dev) finds
-    # them. A static build (the aarch64 cross build's arm64 package) depends
-    # on nothing and has lintian told why its programs are static.
-    if(CIRC_STATIC_LINK)
-        set(CPACK_CIRC_LINTIAN_OVERRIDES ${PROJECT_SOURCE_DIR}/packaging/debian/lintian-overrides)
-    else()
+    # Linked dynamically (the package presets: package for amd64,
+    # package-aarch64 for arm64), the package depends on the libraries that
+    # the programs load, as dpkg-shlibdeps (dpkg-dev) finds them.
+    if(NOT CIRC_STATIC_LINK)
         set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     endif()
     configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog
                    @ONLY)
     # What Debian wants beside what cmake --install puts: the manual pages
-    # compressed, the copyright and changelog files, lintian's overrides.
+    # compressed, the copyright and changelog files.
     set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/CircDebianFiles.cmake)
     set(CPACK_CIRC_BINARY_DIR ${PROJECT_BINARY_DIR})
     set(CPACK_CIRC_STRIP ${CMAKE_STRIP})

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Checks a Debian package of circ as a user gets it: lintian passes it with
-# no error and no warning; a dynamically linked one depends on the libraries
-# it loads and is hardened as Debian's packages are; unpacked into a scratch root, it holds the
-# programs, their compressed manual pages and the copyright file; and the
-# unpacked circxy and circlen, run on piped answers, print their dialogues.
+# no error and no warning; its programs are linked dynamically, it depends on
+# the libraries they load and they are hardened as Debian's packages are;
+# unpacked into a scratch root, it holds the programs, their compressed
+# manual pages and the copyright file; and the unpacked circxy and circlen,
+# run on piped answers, print their dialogues.
 #
 #   check_debian_package.sh PACKAGE.deb [EMULATOR...]
 #
 # EMULATOR runs the package's programs where the build machine cannot (for
-# arm64 on amd64: qemu-aarch64-static).
+# arm64 on amd64: qemu-aarch64-static, which starts the arm64 dynamic loader
+# /lib/ld-linux-aarch64.so.1 and finds the arm64 libraries where they are
+# installed multiarch, /usr/lib/aarch64-linux-gnu: libc6:arm64, libedit2:arm64,
+# libtinfo6:arm64).
 set -euo pipefail
 package=$1
 shift
@@ -28,24 +32,28 @@ for file in usr/bin/circxy usr/bin/circlen usr/share/man/man1/circxy.1.gz usr/sh
     [ -f "$root/$file" ] || { echo "FAIL: $file is not in the package"; exit 1; }
 done
 
-# A package whose programs load the system's libraries (the package preset's
-# build) depends on them, as dpkg-shlibdeps computed it, and its programs
-# have Debian's hardening: PIE, the stack protector, fortified functions, a
-# full RELRO with immediate binding (hardening-check, from devscripts;
-# control-flow protection is not among what dpkg-buildflags gives on Debian
-# 12). A static one (the arm64 cross build's) depends on nothing.
-if readelf -d "$root/usr/bin/circxy" 2>/dev/null | grep -q NEEDED; then
-    depends=$(dpkg-deb -f "$package" Depends)
-    for library in libc6 libedit2 libtinfo6; do
-        [[ $depends == *"$library "* ]] || { echo "FAIL: Depends lacks $library: '$depends'"; exit 1; }
-    done
-    [ ! -e "$root/usr/share/lintian" ] || { echo "FAIL: a dynamically linked package carries lintian overrides"; exit 1; }
-    hardening-check --nocfprotection "$root/usr/bin/circxy" "$root/usr/bin/circlen" ||
-        { echo "FAIL: hardening-check"; exit 1; }
-    echo "Depends: $depends"
-else
-    [ -z "$(dpkg-deb -f "$package" Depends)" ] || { echo "FAIL: a static package with Depends"; exit 1; }
-fi
+# The programs load the system's libraries (the package presets' builds:
+# package for amd64, package-aarch64 for arm64), the package depends on
+# them, as dpkg-shlibdeps computed it, and carries no lintian overrides; and
+# the programs have Debian's hardening: PIE, the stack protector, fortified
+# functions, a full RELRO with immediate binding (hardening-check, from
+# devscripts; control-flow protection is not among what dpkg-buildflags
+# gives on Debian 12). hardening-check's look for stack-clash probes
+# disassembles with the build machine's objdump, which cannot read another
+# processor's code and says so (a report of "unknown", not a failure): that
+# line is left out of what is shown.
+readelf -d "$root/usr/bin/circxy" 2>/dev/null | grep -q NEEDED ||
+    { echo "FAIL: circxy is linked statically; the Debian packages come from the package presets' dynamic builds"; exit 1; }
+depends=$(dpkg-deb -f "$package" Depends)
+for library in libc6 libedit2 libtinfo6; do
+    [[ $depends == *"$library "* ]] || { echo "FAIL: Depends lacks $library: '$depends'"; exit 1; }
+done
+[ ! -e "$root/usr/share/lintian" ] || { echo "FAIL: the package carries lintian overrides"; exit 1; }
+passed=true
+report=$(hardening-check --nocfprotection "$root/usr/bin/circxy" "$root/usr/bin/circlen" 2>&1) || passed=false
+printf '%s\n' "$report" | grep -v "^objdump: can't disassemble for architecture\|^$" || true
+$passed || { echo "FAIL: hardening-check"; exit 1; }
+echo "Depends: $depends"
 
 expected_circxy='CIRCLE THROUGH THREE POINTS
 

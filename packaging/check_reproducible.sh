@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Checks that the Debian package is reproducible: the same commit, cloned
-# into another folder and built again with the package preset, gives a
-# package of the same bytes as PACKAGE.deb (made from this tree's committed
-# state, by the package preset). The package's times come from the commit
-# (SOURCE_DATE_EPOCH), and dpkg-buildflags maps the source folder's path out
-# of the debug information.
+# Checks that a Debian package is reproducible: the same commit, cloned into
+# another folder and built again with PRESET (package, the default, for
+# amd64; package-aarch64 for arm64), gives a package of the same bytes as
+# PACKAGE.deb (made from this tree's committed state, by that preset). The
+# package's times come from the commit (SOURCE_DATE_EPOCH), and
+# dpkg-buildflags maps the source folder's path out of the debug information.
+# The clone takes this tree's unpacked arm64 libraries, when there are any
+# (build-aarch64-libraries, cmake/toolchains/arm64-libraries.sh), through a
+# link at the same place in it.
 #
-#   check_reproducible.sh PACKAGE.deb
+#   check_reproducible.sh PACKAGE.deb [PRESET]
 set -euo pipefail
 package=$(realpath "$1")
+preset=${2:-package}
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
     echo "note: the tree has uncommitted changes; the second build is of the commit alone"
@@ -17,10 +21,11 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 git clone --quiet --no-hardlinks . "$work/circ"
+[ ! -d build-aarch64-libraries ] || ln -s "$PWD/build-aarch64-libraries" "$work/circ/build-aarch64-libraries"
 (
     cd "$work/circ"
     unset CIRC_CI_FOLDER
-    cmake --preset package -B "$work/build" >/dev/null
+    cmake --preset "$preset" -B "$work/build" >/dev/null
     cmake --build "$work/build" >/dev/null
     cd "$work/build" && cpack >cpack.log 2>&1 || { cat cpack.log; exit 1; }
 )
