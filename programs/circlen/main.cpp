@@ -12,7 +12,6 @@
 // command line the program does not take. With --drawing FILE, the accepted
 // triangle and its circle are also drawn in FILE (SVG or DXF), which is
 // created before the first prompt.
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -71,20 +70,6 @@ int ask_lengths() {
     return defaulted;
 }
 
-// Makes length 1-2 the largest by exchanges, as the numbering of the points
-// does not matter: 3, 5, 5 becomes 5, 3, 5.
-void largest_first() {
-    const double m = std::max({length12, length13, length23});
-    if (m == length13) {
-        length13 = length12;
-        length12 = m;
-    }
-    if (m == length23) {
-        length23 = length12;
-        length12 = m;
-    }
-}
-
 // A length in a drawing's labels, as the results print: six decimals.
 const char* length_text(double value, char* text, std::size_t room) {
     return frontend::fixed_text(value, 6, text, room);
@@ -110,15 +95,11 @@ int main(int argc, char** argv) {
     // the end of input included, always ends the loop.
     double radius = 0.0;
     bool refused = false;
-    int defaulted = 0;     // the prompts of the last cycle that took their defaults at the end of input
-    double typed[3] = {};  // the accepted lengths in the dialogue's numbering, for the drawing
+    int defaulted = 0;  // the prompts of the last cycle that took their defaults at the end of input
     for (;;) {
         defaulted = ask_lengths();
-        typed[0] = length12;
-        typed[1] = length13;
-        typed[2] = length23;
-        largest_first();
-        // circr decides the triangle exactly, so a needle whose short side
+        // circr takes the sides in any order (it orders them itself), and
+        // decides the triangle exactly, so a needle whose short side
         // lies below the long sides' last unit is a triangle; lengths that are
         // not finite are refused. So is a triangle whose diameter lies beyond
         // the doubles: the result must print as a number.
@@ -139,6 +120,7 @@ int main(int argc, char** argv) {
         status = frontend::exit_failure;
     }
     if (drawing.path != nullptr) {
+        const double typed[3] = {length12, length13, length23};
         // The accepted triangle, in the dialogue's numbering, with its sides
         // as the prompts show values and the results as printed.
         double x3 = 0.0, y3 = 0.0, cx = 0.0, cy = 0.0;
