@@ -6,7 +6,7 @@
 # package's times come from the commit (SOURCE_DATE_EPOCH), and
 # dpkg-buildflags maps the source folder's path out of the debug information.
 # The clone takes this tree's unpacked arm64 libraries, when there are any
-# (build-aarch64-libraries, cmake/toolchains/arm64-libraries.sh), through a
+# (build-aarch64-libraries, tools/arm64-libraries.sh), through a
 # link at the same place in it.
 #
 #   check_reproducible.sh PACKAGE.deb [PRESET]

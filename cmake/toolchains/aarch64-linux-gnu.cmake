@@ -9,8 +9,8 @@ set(CMAKE_LIBRARY_ARCHITECTURE ${triple})
 
 # Debian's arm64 builds of the libraries the programs link (libedit,
 # terminfo, libbsd, libmd), unpacked into a folder of their own by
-# cmake/toolchains/arm64-libraries.sh, which the aarch64 presets name.
-set(CIRC_ARM64_LIBRARIES "" CACHE PATH "Debian's arm64 libraries, unpacked (cmake/toolchains/arm64-libraries.sh)")
+# tools/arm64-libraries.sh, which the aarch64 presets name.
+set(CIRC_ARM64_LIBRARIES "" CACHE PATH "Debian's arm64 libraries, unpacked (tools/arm64-libraries.sh)")
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CIRC_ARM64_LIBRARIES)
 set(arm64_library_folders ${CIRC_ARM64_LIBRARIES}/usr/lib/${triple} ${CIRC_ARM64_LIBRARIES}/lib/${triple})
 if(CIRC_ARM64_LIBRARIES)

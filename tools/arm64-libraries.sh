@@ -5,7 +5,7 @@
 # the build machine. Adds the arm64 architecture to apt's sources when it is
 # missing (root only). Does nothing when the folder is complete already.
 #
-#   cmake/toolchains/arm64-libraries.sh FOLDER
+#   tools/arm64-libraries.sh FOLDER
 set -euo pipefail
 root=$1
 [ -f "$root/.complete" ] && exit 0
