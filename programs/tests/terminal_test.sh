@@ -243,26 +243,32 @@ case $scenario in
         # Each answer is typed so that only working keys give the value the
         # result needs: "12", Left, "3" is 132, while Left arriving as an
         # escape sequence would leave 12 and the rest as text.
-        # Ctrl-L at the last prompt clears the screen and shows the prompt
-        # again, whole, on the first row, with what was typed.
+        # Ctrl-L at the last prompt draws the whole window again.
         if [ "$name" = circxy ]; then
             # (132, 0), (0, 0), (0, 10): centre (66, 5).
             type_keys '=12|Left|=3' '=90|Home|DC' '=99|C-a|C-k|=0' '=12|C-u|=0' '=77 0|Home|Right|Right|C-w' \
                 '=105|Home|End|BSpace|C-l' || exit 1
-            last="${prompts[5]} 10"
+            last="${prompts[5]} 10" first_answer=132
             result='radius of circle = 66.1891'
             wait_for "circle center coordinates (x,y) = (66.0000, 5.0000)" || exit 1
         else
             # An equilateral triangle of side 132.
             type_keys '=12|Left|=3' '=12|Left|Left|Right|=3' '=2|C-a|=13|C-e|BSpace|=2|C-l' || exit 1
-            last="${prompts[2]} 132"
+            last="${prompts[2]} 132" first_answer=132
             result='RADIUS = 76.210236'
         fi
         wait_for "$result" || exit 1
         wait_for "after-0" || exit 1
-        [ "$(screen | head -n 1)" = "$last" ] || fail "after Ctrl-L the first row is not '$last'"
+        # Ctrl-L drew the window again: the title on the first row, the
+        # dialogue below it and the prompt with what was typed; what was in
+        # the scrollback stays there.
+        [ "$(screen | head -n 1)" = "CIRCLE THROUGH THREE POINTS" ] || fail "after Ctrl-L the title is not on the first row"
+        screen | grep -qxF -- "${prompts[0]} ${first_answer}" || fail "after Ctrl-L the first answer is not on the screen"
+        screen | grep -qxF -- "$last" || fail "after Ctrl-L no line '$last'"
         expect_colours "$last" "$yellow_on_green" "the prompt shown again"
         expect_colours "$result" "$yellow_on_green" "the result line"
+        tm capture-pane -t t -p -S - -E -1 | grep -qx before-the-program \
+            || fail "after Ctrl-L the line written before the program is not in the history"
         ;;
     end-of-input)
         # Ctrl-D on the empty line of the second prompt: it and every later
@@ -290,18 +296,25 @@ case $scenario in
         done
         ;;
     history)
-        # The refused lengths are the editor's history: Up brings back the
-        # last one, to be edited or taken; Up again the ones before.
-        type_keys '=3' '=4' '=50' || exit 1
+        # Up brings back first what was answered at the same prompt in the
+        # cycle before, then the other answers, newest first, without empty
+        # answers and without the same answer twice in a row. The answers
+        # 4, 3, 50 are refused; then 1-2 is 3 (Up gives 4 first), 1-3 is
+        # empty, and at 2-3 the history holds 4, 3, 3, 50: Up three times is
+        # 4, while a kept empty answer or a repeat would stop at 3.
+        type_keys '=4' '=3' '=50' || exit 1
         wait_for "NO SOLUTION FOR THOSE DIMENSIONS" || exit 1
         wait_for_prompt "${prompts[0]}" || exit 1
         tm send-keys -t t Up
-        wait_for "${prompts[0]} 50" || exit 1
-        tm send-keys -t t BSpace Enter
+        wait_for "${prompts[0]} 4" || exit 1
+        tm send-keys -t t BSpace
+        tm send-keys -t t -l 3
+        tm send-keys -t t Enter
         prompts=("${prompts[@]:1}")
-        type_keys 'Up|Up|Up' '=3' || exit 1
+        type_keys '' 'Up|Up|Up' || exit 1
         wait_for "after-0" || exit 1
-        wait_for "RADIUS = 2.500000" || exit 1
+        wait_for "${prompts[1]} 4" || exit 1
+        wait_for "RADIUS = 4.166734" || exit 1
         ;;
     suspend)
         # Ctrl-Z with a line half typed: the shell's lines in its own colours.
@@ -309,22 +322,26 @@ case $scenario in
         # was typed; the line then goes on from there.
         if [ "$name" = circxy ]; then half=0 rest=(0 4 0 0 3) result='radius of circle = 2.5000'
         else half=3 rest=(4 5) result='RADIUS = 2.500000'; fi
+        # Ctrl-Z only once the program has read what was typed (its echo is
+        # on the screen): the terminal discards typed keys that wait unread
+        # when it sends the signal, as it does for every program.
+        wait_for_prompt "$first_prompt" || exit 1
         tm send-keys -t t -l "$half"
+        wait_for_prompt "$first_prompt $half" || exit 1
         tm send-keys -t t C-z
         wait_for "Stopped" || exit 1
         wait_for "after-148" || exit 1
         expect_colours "Stopped" "$defaults" "the shell's line on suspend"
         expect_plain_below "Stopped" "the shell's lines on suspend"
         tm send-keys -t t "fg; echo resumed-\$?" Enter
-        # The prompt stands twice on the screen now: where it was asked, and
-        # below the shell's lines, shown again.
-        for _ in $(seq 100); do
-            [ "$(screen | grep -cxF -- "$first_prompt $half")" -ge 2 ] && break
-            sleep 0.1
-        done
-        [ "$(screen | grep -cxF -- "$first_prompt $half")" -ge 2 ] \
-            || fail "after fg the prompt is not shown again with what was typed"
+        # The window is drawn again: the title on the first row, the prompt
+        # with what was typed on the cursor's row; the shell's lines went
+        # into the scrollback.
+        wait_for_prompt "$first_prompt $half" || exit 1
+        [ "$(screen | head -n 1)" = "CIRCLE THROUGH THREE POINTS" ] || fail "after fg the title is not on the first row"
+        expect_colours "CIRCLE THROUGH" "$yellow_on_green" "the title drawn again"
         expect_colours "$first_prompt $half" "$yellow_on_green" "the prompt shown again" last
+        tm capture-pane -t t -p -S - -E -1 | grep -q "Stopped" || fail "the shell's line is not in the history"
         tm send-keys -t t Enter
         prompts=("${prompts[@]:1}")
         answer "${rest[@]}" || exit 1
@@ -340,7 +357,16 @@ case $scenario in
         # "1", Ctrl-Z, Ctrl-C, "2", Left, "3" is 132.
         if [ "$name" = circxy ]; then rest=("" "" "" "" "") result='radius of circle = 171.0883'
         else rest=(100 100) result='RADIUS = 66.554359'; fi
-        type_keys '=1|C-z|C-c|=2|Left|=3' || exit 1
+        # Each signal key only once what was typed before it is read (as
+        # under suspend).
+        wait_for_prompt "$first_prompt" || exit 1
+        tm send-keys -t t -l 1
+        wait_for_prompt "$first_prompt 1" || exit 1
+        tm send-keys -t t C-z C-c
+        tm send-keys -t t -l 2
+        tm send-keys -t t Left
+        tm send-keys -t t -l 3
+        tm send-keys -t t Enter
         prompts=("${prompts[@]:1}")
         answer "${rest[@]}" || exit 1
         wait_for "after-0" || exit 1
