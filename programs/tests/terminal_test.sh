@@ -14,7 +14,9 @@
 # end-of-input (Ctrl-D at the second prompt), history (circlen only: Up
 # after a refusal), paste (all answers pasted at once at the first prompt),
 # suspend (Ctrl-Z while a line is half typed, then fg), ignored (Ctrl-Z and
-# Ctrl-C at a prompt of a program started with SIGTSTP and SIGINT ignored).
+# Ctrl-C at a prompt of a program started with SIGTSTP and SIGINT ignored),
+# characters (text beyond ASCII typed and pasted), resize (the window made
+# smaller while a line is typed), flow (Ctrl-S, Enter, a resize, Ctrl-Q).
 # The shell writes a line before the program, which must stay in tmux's
 # history, and one with tabs after it, whose gaps show the background that
 # the program left. Exits 0 when all checks hold, 1 when one fails, and 77
@@ -281,6 +283,86 @@ case $scenario in
         wait_for "after-0" || exit 1
         wait_for "$result" || exit 1
         expect_colours "$result" "$yellow_on_green" "the result line"
+        # Each prompt from the second on stands on a line of its own, with
+        # no "^D" left on the screen.
+        for prompt in "${prompts[@]:1}"; do
+            screen | grep -qxF -- "$prompt" || fail "no line '$prompt' of its own after Ctrl-D"
+        done
+        screen | grep -qF '^D' && fail "'^D' on the screen"
+        ;;
+    characters)
+        # Typed in the user's character set (here none is named, so UTF-8):
+        # "12é€x" is shown as typed and reads as 12; a pasted "−3.5" with a
+        # minus sign (U+2212) is no number and keeps the default, as the
+        # same bytes from a pipe do.
+        first=$'12\u00e9\u20acx' second=$'\u22123.5'
+        wait_for_prompt "$first_prompt" || exit 1
+        tm send-keys -t t -l "$first"
+        wait_for "$first_prompt $first" || exit 1
+        tm send-keys -t t Enter
+        wait_for_prompt "${prompts[1]}" || exit 1
+        tm set-buffer -b minus "$second"
+        tm paste-buffer -t t -b minus
+        wait_for "${prompts[1]} $second" || exit 1
+        tm send-keys -t t Enter
+        prompts=("${prompts[@]:2}")
+        blanks=()
+        for _ in "${prompts[@]}"; do blanks+=(""); done
+        answer "${blanks[@]}" || exit 1
+        wait_for "after-0" || exit 1
+        piped=$(printf '%s\n%s\n\n\n\n\n\n' "$first" "$second" | "$program" | tail -n 2 | sed 's/.*? //')
+        [ -n "$piped" ] || fail "no result through a pipe"
+        while IFS= read -r line; do
+            screen | grep -qxF -- "$line" || fail "the result through a pipe, '$line', is not on the screen"
+        done <<<"$piped"
+        ;;
+    resize)
+        # A change of the window's size while a line is typed: the window
+        # drawn again, the title on its first row, the prompt with what was
+        # typed on the cursor's row, every row in the dialogue's colours;
+        # then the line goes on.
+        wait_for_prompt "$first_prompt" || exit 1
+        tm send-keys -t t -l 7.2
+        wait_for_prompt "$first_prompt 7.2" || exit 1
+        tm send-keys -t t Left
+        tm resize-window -t t -x 60 -y 20
+        for _ in $(seq 100); do
+            [ "$(screen | head -n 1)" = "CIRCLE THROUGH THREE POINTS" ] && [ "$(screen | wc -l)" -eq 20 ] && break
+            sleep 0.1
+        done
+        [ "$(screen | head -n 1)" = "CIRCLE THROUGH THREE POINTS" ] || fail "after the resize the title is not on the first row"
+        wait_for_prompt "$first_prompt 7.2" || exit 1
+        expect_colours "CIRCLE THROUGH" "$yellow_on_green" "the title drawn again"
+        [ "$(tm display-message -p -t t '#{window_width}x#{window_height}')" = 60x20 ] || fail "the window's size changed"
+        tm send-keys -t t BSpace Enter
+        prompts=("${prompts[@]:1}")
+        blanks=()
+        for _ in "${prompts[@]}"; do blanks+=(""); done
+        answer "${blanks[@]}" || exit 1
+        wait_for "after-0" || exit 1
+        screen | grep -qxF -- "$first_prompt 72" || fail "the line did not go on where it was: no '$first_prompt 72'"
+        ;;
+    flow)
+        # Ctrl-S holds the output, Enter, a resize, Ctrl-Q: the write that
+        # waited goes on, the result follows on a line of its own, status 0.
+        blanks=()
+        for _ in "${prompts[@]}"; do blanks+=(""); done
+        unset 'blanks[-1]'
+        answer "${blanks[@]}" || exit 1
+        last=${prompts[-1]}
+        wait_for_prompt "$last" || exit 1
+        tm send-keys -t t C-s
+        sleep 0.3
+        tm send-keys -t t Enter
+        sleep 0.3
+        tm resize-window -t t -x 90 -y 30
+        sleep 0.3
+        tm send-keys -t t C-q
+        wait_for "after-" || exit 1
+        screen | grep -q "after-0" || fail "status $(screen | grep -o 'after-[0-9]*')"
+        screen | grep -q "write error" && fail "a write error"
+        screen | grep -qxF -- "$last" || fail "the last prompt is not a line of its own"
+        screen | grep -qxF -- "$result" || fail "the result is not a line of its own"
         ;;
     paste)
         # Lines pasted at the first prompt, as a terminal sends them (each
@@ -325,24 +407,28 @@ case $scenario in
         # Ctrl-Z only once the program has read what was typed (its echo is
         # on the screen): the terminal discards typed keys that wait unread
         # when it sends the signal, as it does for every program.
+        # The cursor stands inside the line: nothing right of it is erased.
         wait_for_prompt "$first_prompt" || exit 1
-        tm send-keys -t t -l "$half"
-        wait_for_prompt "$first_prompt $half" || exit 1
+        tm send-keys -t t -l "${half}9"
+        tm send-keys -t t Left
+        wait_for_prompt "$first_prompt ${half}9" || exit 1
         tm send-keys -t t C-z
         wait_for "Stopped" || exit 1
         wait_for "after-148" || exit 1
+        screen | grep -qxF -- "$first_prompt ${half}9" || fail "Ctrl-Z erased what was typed"
         expect_colours "Stopped" "$defaults" "the shell's line on suspend"
         expect_plain_below "Stopped" "the shell's lines on suspend"
         tm send-keys -t t "fg; echo resumed-\$?" Enter
         # The window is drawn again: the title on the first row, the prompt
         # with what was typed on the cursor's row; the shell's lines went
         # into the scrollback.
-        wait_for_prompt "$first_prompt $half" || exit 1
+        wait_for_prompt "$first_prompt ${half}9" || exit 1
         [ "$(screen | head -n 1)" = "CIRCLE THROUGH THREE POINTS" ] || fail "after fg the title is not on the first row"
         expect_colours "CIRCLE THROUGH" "$yellow_on_green" "the title drawn again"
-        expect_colours "$first_prompt $half" "$yellow_on_green" "the prompt shown again" last
+        expect_colours "$first_prompt ${half}9" "$yellow_on_green" "the prompt shown again" last
         tm capture-pane -t t -p -S - -E -1 | grep -q "Stopped" || fail "the shell's line is not in the history"
-        tm send-keys -t t Enter
+        # The cursor is where it was, before the 9.
+        tm send-keys -t t DC Enter
         prompts=("${prompts[@]:1}")
         answer "${rest[@]}" || exit 1
         wait_for "resumed-0" || exit 1
@@ -383,12 +469,23 @@ case $scenario in
         ;;
     interrupt | terminate | hangup)
         case $scenario in
-            interrupt) tm send-keys -t t C-c; status=130 ;;
+            interrupt)
+                # Typed, the cursor moved left, then Ctrl-C: nothing typed is erased.
+                wait_for_prompt "$first_prompt" || exit 1
+                tm send-keys -t t -l 7.2
+                tm send-keys -t t Left Left
+                wait_for_prompt "$first_prompt 7.2" || exit 1
+                tm send-keys -t t C-c
+                status=130
+                ;;
             terminate) kill -TERM "$(program_pid)"; status=143 ;;
             hangup) kill -HUP "$(program_pid)"; status=129 ;;
         esac
         wait_for "after-$status" || exit 1
         expect_colours "$first_prompt" "$yellow_on_green" "the prompt"
+        if [ "$scenario" = interrupt ]; then
+            screen | grep -qxF -- "$first_prompt 7.2" || fail "Ctrl-C erased what was typed"
+        fi
         expect_colours "after-$status" "$defaults" "text after the program"
         expect_plain_below "after-$status" "after the program"
         ;;
