@@ -296,6 +296,7 @@ case $scenario in
         # minus sign (U+2212) is no number and keeps the default, as the
         # same bytes from a pipe do.
         first=$'12\u00e9\u20acx' second=$'\u22123.5'
+        [ "$name" = circlen ] && first=$'2\u00e9\u20acx'  # 12 would form no triangle
         wait_for_prompt "$first_prompt" || exit 1
         tm send-keys -t t -l "$first"
         wait_for "$first_prompt $first" || exit 1
@@ -322,8 +323,8 @@ case $scenario in
         # typed on the cursor's row, every row in the dialogue's colours;
         # then the line goes on.
         wait_for_prompt "$first_prompt" || exit 1
-        tm send-keys -t t -l 7.2
-        wait_for_prompt "$first_prompt 7.2" || exit 1
+        tm send-keys -t t -l 1.29
+        wait_for_prompt "$first_prompt 1.29" || exit 1
         tm send-keys -t t Left
         tm resize-window -t t -x 60 -y 20
         for _ in $(seq 100); do
@@ -331,7 +332,7 @@ case $scenario in
             sleep 0.1
         done
         [ "$(screen | head -n 1)" = "CIRCLE THROUGH THREE POINTS" ] || fail "after the resize the title is not on the first row"
-        wait_for_prompt "$first_prompt 7.2" || exit 1
+        wait_for_prompt "$first_prompt 1.29" || exit 1
         expect_colours "CIRCLE THROUGH" "$yellow_on_green" "the title drawn again"
         [ "$(tm display-message -p -t t '#{window_width}x#{window_height}')" = 60x20 ] || fail "the window's size changed"
         tm send-keys -t t BSpace Enter
@@ -340,7 +341,7 @@ case $scenario in
         for _ in "${prompts[@]}"; do blanks+=(""); done
         answer "${blanks[@]}" || exit 1
         wait_for "after-0" || exit 1
-        screen | grep -qxF -- "$first_prompt 72" || fail "the line did not go on where it was: no '$first_prompt 72'"
+        screen | grep -qxF -- "$first_prompt 1.9" || fail "the line did not go on where it was: no '$first_prompt 1.9'"
         ;;
     flow)
         # Ctrl-S holds the output, Enter, a resize, Ctrl-Q: the write that
