@@ -363,6 +363,10 @@ case $scenario in
         screen | grep -q "after-0" || fail "status $(screen | grep -o 'after-[0-9]*')"
         screen | grep -q "write error" && fail "a write error"
         screen | grep -qxF -- "$last" || fail "the last prompt is not a line of its own"
+        # Its line end arrived: circxy's blank line follows it, circlen's result.
+        after_last=""
+        [ "$name" = circlen ] && after_last=$result
+        [ "$(screen | grep -A1 -xF -- "$last" | sed -n 2p)" = "$after_last" ] || fail "the line end after '$last' was lost"
         screen | grep -qxF -- "$result" || fail "the result is not a line of its own"
         ;;
     paste)
