@@ -14,7 +14,8 @@
 # the window keeps its size, every old line is in the scrollback once and in
 # order, and the wide result line is whole; suspend (Ctrl-Z with a line half
 # typed, then fg), resize (the window made 70 x 15 while a line is typed),
-# ctrl-l (Ctrl-L at the second prompt): the whole window in the dialogue's
+# ctrl-l (Ctrl-L while a line is typed, after another program wrote on the
+# window): the whole window in the dialogue's
 # colours with the title on its first row and the line as typed, and the
 # scrollback still whole; ctrl-d (Ctrl-D at the second prompt): each
 # remaining prompt on a line of its own, no "^D"; minus (a typed "−3.5",
@@ -78,6 +79,11 @@ window=$(xdotool search --sync --pid "$xterm_pid" 2>/dev/null | head -n 1)
 xdotool mousemove --window "$window" 20 20
 
 rows=20
+
+# The program's process: the child of xterm's shell, by its name.
+program_pid() {
+    pgrep -n -x -P "$(pgrep -o -P "$xterm_pid")" "$name"
+}
 # The size of the window in pixels, as X has it.
 window_size() { xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
 
@@ -215,12 +221,21 @@ case $scenario in
                 xdotool windowsize --usehints "$window" 70 15
                 rows=15
                 ;;
-            ctrl-l) xdotool key ctrl+l ;;
+            ctrl-l)
+                # Something else writes on the window first, in the
+                # terminal's own colours; Ctrl-L must leave none of it.
+                tty=$(readlink "/proc/$(program_pid)/fd/0")
+                printf '\e[0m\e[3;1Hwritten-by-another\n\e[0m' >"$tty"
+                wait_for written-by-another || exit 1
+                xdotool key ctrl+l
+                ;;
         esac
         for _ in $(seq 100); do
-            print_now && [ "$(screen | head -n 1)" = "CIRCLE THROUGH THREE POINTS" ] && break
+            print_now && [ "$(screen | head -n 1)" = "CIRCLE THROUGH THREE POINTS" ] &&
+                ! grep -q written-by-another "$work/text" && break
             sleep 0.1
         done
+        grep -q written-by-another "$work/text" && fail "Ctrl-L left what another wrote on the window"
         sleep 0.3
         print_now
         expect_title_on_top "$scenario"
@@ -248,8 +263,21 @@ case $scenario in
         ;;
     minus)
         wait_for "${prompts[0]}" || exit 1
-        xdotool type --delay 50 -- $'\u22123.5'
-        wait_for "${prompts[0]} "$'\u22123.5' || exit 1
+        # xdotool types a character beyond the keyboard's through a key it
+        # maps for it and maps back; on a loaded machine the key can come
+        # after the mapping is gone and be lost before it reaches xterm. So
+        # the line is typed again, after Ctrl-U, until xterm shows it.
+        minus_shown=no
+        for _ in 1 2 3 4 5; do
+            xdotool type --delay 50 -- $'\u22123.5'
+            for _ in $(seq 20); do
+                print_now && screen | grep -qxF -- "${prompts[0]} "$'\u22123.5' && { minus_shown=yes; break; }
+                sleep 0.1
+            done
+            [ "$minus_shown" = yes ] && break
+            xdotool key ctrl+u
+        done
+        [ "$minus_shown" = yes ] || { fail "the typed minus sign never showed"; screen; exit 1; }
         xdotool key Return
         rest_with_enter 1 || exit 1
         wait_for "after-0" || exit 1
