@@ -289,6 +289,8 @@ case $scenario in
             screen | grep -qxF -- "$prompt" || fail "no line '$prompt' of its own after Ctrl-D"
         done
         screen | grep -qF '^D' && fail "'^D' on the screen"
+        got=$(screen | grep -A $((${#prompts[@]} - 2)) -xF -- "${prompts[1]}")
+        [ "$got" = "$(printf '%s\n' "${prompts[@]:1}")" ] || fail "the prompts after Ctrl-D are not one to a row: $got"
         ;;
     characters)
         # Typed in the user's character set (here none is named, so UTF-8):
