@@ -20,7 +20,7 @@ namespace {
 
 posix::Record record{};
 
-extern "C" void record_block(const char* bytes, std::size_t size) { posix::record_add(record, bytes, size); }
+void record_block(const char* bytes, std::size_t size) { posix::record_add(record, bytes, size); }
 
 // Bytes for the terminal, gathered in a fixed buffer and written in blocks.
 struct Out {

@@ -30,7 +30,8 @@ void publish_screen(const char* colours);
 // The colour sequence published; empty while the screen is not taken.
 const char* screen_colours();
 
-// Whether the screen is taken (publish_screen was called).
+// Whether the screen is taken (publish_screen was called) and not yet
+// handed back for good (hand_back_now).
 bool screen_is_taken();
 
 // Writes size bytes to descriptor fd, again after an interruption and on
@@ -59,8 +60,9 @@ struct Events {
 };
 
 // Waits until standard input can be read or a continue or a resize has come
-// since the last call, and tells which. A continue also gives the line
-// editor's terminal modes back, as they were when the program stopped.
+// since the last call, and tells which. (The continue handler has already
+// given the terminal back the modes it had when the program stopped, a line
+// editor's own among them, and the dialogue's colours.)
 Events wait_for_input();
 
 // The window's size; 0 x 0 when the terminal tells none.

@@ -43,7 +43,7 @@ cleanup() {
     [ -n "$xterm_pid" ] && kill "$xterm_pid" 2>/dev/null
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     wait 2>/dev/null
-    [ -n "${KEEP:-}" ] && cp -r "$work" /tmp/xterm-kept; rm -rf "$work"
+    rm -rf "$work"
 }
 trap cleanup EXIT
 
