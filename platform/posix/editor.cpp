@@ -93,8 +93,8 @@ extern "C" int read_key(EditLine*, wchar_t* key) {
     for (;;) {
         publish_line_rest();
         const posix::Events e = posix::wait_for_input();
-        if (e.resized) el_resize(editor);
         if (e.continued || e.resized) {
+            el_resize(editor);  // the window may have changed while the program was stopped, too
             redraw(e.continued);
             continue;
         }
