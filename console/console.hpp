@@ -36,23 +36,24 @@
 
 namespace console {
 
-// Prepares the screen once at start: makes room for 80 x 25 text, sets
-// bright yellow text (PC colour 14) on green (PC colour 2) and clears the
-// screen, cursor at the top left; on a terminal what the screen showed goes
-// into its scrollback first. Writes nothing at all when standard output is
+// Prepares the screen once at start: sets bright yellow text (PC colour 14)
+// on green (PC colour 2) and clears the screen, cursor at the top left; on a
+// terminal what the screen showed goes into its scrollback first. The
+// window keeps its size: the dialogue is laid out for 80 x 25 and wraps and
+// scrolls in a smaller one. Writes nothing at all when standard output is
 // not a terminal (on Windows, a console), when the terminal's terminfo entry
 // (POSIX) gives fewer than 8 colours (TERM unset, dumb, vt100, xterm-mono, or
 // unknown), or when NO_COLOR is set to a non-empty value, so that piped
 // dialogues hold only their own texts. Once it has coloured the screen, the
-// terminal's own attributes (on Windows also the console's mode and size)
-// are restored, the rest of the screen from the cursor on takes them, and a
-// size that was grown is asked back, without clearing what was written,
-// whenever the program ends: at exit, and at SIGINT, SIGTERM, SIGHUP and
-// SIGQUIT (on Windows Ctrl-C, Ctrl-Break and the closing of the window),
-// after which the program ends as it would have without the handler (Ctrl-C
-// gives status 130). On POSIX the same happens on suspend (Ctrl-Z), and on
-// continue the colours come back and the prompt shows again. A signal the
-// program was started with ignored stays ignored. See platform/platform.hpp.
+// terminal's own attributes (on Windows also the console's mode) are
+// restored and the rest of the screen from the cursor on takes them, without
+// clearing what was written, whenever the program ends: at exit, and at
+// SIGINT, SIGTERM, SIGHUP and SIGQUIT (on Windows Ctrl-C, Ctrl-Break and the
+// closing of the window), after which the program ends as it would have
+// without the handler (Ctrl-C gives status 130). On POSIX the same happens on
+// suspend (Ctrl-Z), and on continue the colours come back and the window is
+// drawn again. A signal the program was started with ignored stays ignored.
+// See platform/platform.hpp.
 void scrinit();
 
 // Classifies a descriptor into a type code 0 to 9 (table above). The letters

@@ -11,7 +11,7 @@
 namespace console {
 
 // Writes the sequences that colour and clear the screen to out, and flushes
-// it, when colour is true; else nothing. The size of the screen, and what is
+// it, when colour is true; else nothing. Taking the screen, and what is
 // handed back at the end, are the platform's (scrinit in console.hpp).
 void scrinit(std::FILE* out, bool colour);
 

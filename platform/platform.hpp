@@ -35,21 +35,22 @@ enum class Screen {
     painted,       // taken, coloured (PC colour 14 on 2) and cleared by the system's own calls
 };
 
-// Takes the screen of standard output for a coloured dialogue. Notes first
-// what it will hand back, then makes room for a text area of 80 x 25, never
-// shrinking it:
-//   - on POSIX it reads the area's size from the terminal device (TIOCGWINSZ),
-//     moves what the screen shows into the terminal's scrollback (the cursor
-//     to the last row and a line feed for every row, so that the clear that
-//     follows loses nothing), and where the area is narrower than 80 columns
-//     or lower than 25 rows asks the terminal to grow it, each direction to
-//     the larger of its size and the minimum (xterm's window request, CSI 8 ;
-//     rows ; columns t); a larger terminal, and one that tells no size, get
-//     no request. All this is written to standard output, after which the
-//     terminal takes the caller's colour and clear sequences (by_sequences);
-//   - on Windows it grows the console's buffer and window where they are
-//     smaller and paints the window itself through the console's calls
-//     (painted).
+// Takes the screen of standard output for a coloured dialogue, never
+// changing the window's size: the dialogue is laid out for 80 x 25, and a
+// smaller window wraps and scrolls it (asking for a size the user did not
+// choose, and asking the old one back, both make a terminal cut the longer
+// rows).
+//   - on POSIX it moves what the window shows into the terminal's
+//     scrollback (the cursor to the last row, as the terminal tells its size
+//     with TIOCGWINSZ, and a line feed for every row, so that the clear that
+//     follows loses nothing), and from then on records what standard output
+//     is given (a bounded record of its text, without control sequences), in
+//     a stream of the platform's whose writes go on after a signal
+//     interrupts them or Ctrl-S holds them up. After that the terminal takes
+//     the caller's colour and clear sequences (by_sequences);
+//   - on Windows it moves what the window shows up into the console's buffer
+//     the same way, by line feeds on the window's last row, and paints the
+//     window itself through the console's calls (painted).
 // colours is the sequence that gives the dialogue's colours (ECMA-48 SGR, at
 // most 31 bytes), which the caller writes after by_sequences; the POSIX
 // screen writes it again wherever the dialogue gets the terminal back: in
@@ -65,17 +66,18 @@ enum class Screen {
 // back restores the terminal's own text attributes (SGR 0), then erases from
 // the cursor to the end of the screen in them (CSI J), so that the dialogue
 // stays visible above and what comes after it stands on the terminal's own
-// background, and asks for the old size back where it was grown; on Windows
-// it restores the console's attributes and size, and the cells after the
-// cursor take the console's own colours again. On POSIX the screen is also
-// handed back on suspend (SIGTSTP, Ctrl-Z), after which the program stops as
-// it would have; on continue (SIGCONT) colours is written again, the area is
-// grown again where it is smaller, and the line editor shows the prompt
-// again with what had been typed of its line. A signal the program was
-// started with ignored (nohup, a background job) stays ignored. The handlers
-// write only bytes built in advance or in fixed buffers, with write(2).
-// Call at most once, when colour_wanted; gives plain, having changed
-// nothing, when standard output has no screen to take.
+// background; while a line is being edited the cursor first passes what
+// stands right of it, so that nothing typed is erased. On Windows it
+// restores the console's attributes, and the cells after the cursor take the
+// console's own colours again. On POSIX the screen is also handed back on
+// suspend (SIGTSTP, Ctrl-Z), after which the program stops as it would have;
+// on continue (SIGCONT) colours is written again and, while the line editor
+// reads, the window is drawn again whole (read_line). A signal the program
+// was started with ignored stays ignored. The handlers write only bytes built
+// in advance or in fixed buffers, with write(2), and every one of them is
+// installed with SA_RESTART, so that no write is cut short by it. Call at
+// most once, when colour_wanted; gives plain, having changed nothing, when
+// standard output has no screen to take.
 Screen take_screen(const char* colours);
 
 // Whether lines of standard input are to be read through read_line: on POSIX
@@ -88,30 +90,38 @@ bool input_is_editable();
 
 // Reads one line of standard input through the system's line editor (on
 // POSIX libedit, in its emacs key bindings), after standard output has been
-// flushed. prompt, a text without a line end, stands in front of the line,
-// in the screen's colours when take_screen coloured it, and the editor shows
-// it again whole whenever it redraws the line (Ctrl-L, a resize of the
-// window, fg after Ctrl-Z). The keys: Left, Right, Home and End (Ctrl-A,
-// Ctrl-E) move, Backspace and Delete erase a character, Ctrl-W the word
-// before the cursor, Ctrl-K the rest of the line, Ctrl-U the whole line; Up
-// and Down go through the lines read before in this run (empty ones are not
-// kept). Lines typed or pasted ahead are read one at a time, each by its own
-// call. The line, without its line end, goes to text: its first room - 1
-// characters and a zero byte; length receives the line's whole length,
-// which may be more. At the end of input (Ctrl-D on an empty line), or when
-// the editor fails, gives false with an empty text; so does every later
-// call, without waiting, after writing its prompt as it is, so that each
-// question and its default still show; a Ctrl-D typed before the read ends
+// flushed. The editor works in the character set that the locale names
+// (LC_ALL, LC_CTYPE, LANG; UTF-8 where they name none, as in the C locale),
+// shows every character typed and hands the whole line on in that set.
+// prompt, a text without a line end, stands in front of the line, in the
+// screen's colours when take_screen coloured it. The keys: Left, Right, Home
+// and End (Ctrl-A, Ctrl-E) move, Backspace and Delete erase a character,
+// Ctrl-W the word before the cursor, Ctrl-K the rest of the line, Ctrl-U the
+// whole line; Up and Down go through the answers given before in this run,
+// first the one given last at the same prompt (the same text of prompt),
+// then the others, newest first; empty answers are not kept, nor the same
+// answer twice in a row. Where the screen was taken, after fg (what the
+// window showed going into the scrollback first), a change of the window's
+// size and Ctrl-L the window is drawn again whole: every row in the
+// dialogue's colours, as much of what the dialogue wrote as fits, and the
+// prompt with what was typed on the cursor's row; the scrollback is never
+// erased. Lines typed or pasted ahead are read one at a time, each by its
+// own call. The line, without its line end, goes to text: its first room - 1
+// bytes and a zero byte; length receives the line's whole length, which may
+// be more. At the end of input (Ctrl-D on an empty line, which writes no
+// "^D"), or when the editor fails, gives false with an empty text, and the
+// prompt's line is ended; so does every later call, without waiting, after
+// writing its prompt and a line end, so that each question and its default
+// still show, each on a line of its own; a Ctrl-D typed before the read ends
 // the input too, and so does one that comes as the editor starts to read.
-// While it reads, the editor puts the terminal back in its usual mode before
-// a signal reaches the program's handlers (the end of the program, Ctrl-Z)
-// and takes it again on continue; a signal the program was started with
-// ignored stays ignored, and the line goes on. The terminal's modes as they
-// were before the first read (termios: what stty shows) are put back at
-// every end of the program and on suspend, where the screen is handed back
-// (take_screen), whether the screen was taken or not. room is at least 1.
-// On Windows the line is read from standard input as it comes, after prompt
-// is written.
+// Signals reach the program's handlers (take_screen) while the editor reads;
+// a signal the program was started with ignored stays ignored, and the line
+// goes on. The terminal's modes as they were before the first read (termios:
+// what stty shows) are put back at every end of the program and on suspend,
+// where the screen is handed back (take_screen), whether the screen was taken
+// or not, and the editor's own are taken again on continue. room is at
+// least 1. On Windows the line is read from standard input as it comes, after
+// prompt is written.
 bool read_line(const char* prompt, char* text, std::size_t room, std::size_t& length);
 
 // While an object of this class lives, the calling thread formats and reads

@@ -10,7 +10,7 @@ namespace console {
 
 void scrinit() {
     if (!platform::colour_wanted()) return;
-    // The platform sets the screen's size and hands it all back at the end;
+    // The platform takes the screen and hands it all back at the end;
     // where the terminal takes escape sequences, the colours and the clear
     // are written as into any stream.
     scrinit(stdout, platform::take_screen(detail::colours) == platform::Screen::by_sequences);

@@ -1,22 +1,30 @@
-// Lines typed at a terminal, read through libedit: its emacs key bindings,
-// a history of the lines read in this run, and its signal handling, which
-// puts the terminal back in its own mode before a signal reaches the
-// program's handlers and shows the line again after a continue or a resize.
-// At every end of the program the terminal gets back the modes it was found
-// in, not libedit's own (modes.hpp).
+// Lines typed at a terminal, read through libedit: its emacs key bindings in
+// the user's character set, a history of the answers given in this run for
+// each prompt, and keys read through the terminal session (session.hpp),
+// which tells of a continue and a resize; the window is then drawn again
+// whole, and the line with it. libedit catches no signal itself: the
+// session's handlers hand the terminal back and restart what a signal
+// interrupts. At every end of the program the terminal gets back the modes
+// it was found in, not libedit's own.
 #include <histedit.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <climits>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <initializer_list>
 
 #include "platform/platform.hpp"
-#include "platform/posix/modes.hpp"
+#include "platform/posix/history.hpp"
+#include "platform/posix/record.hpp"
 #include "platform/posix/screen.hpp"
+#include "platform/posix/session.hpp"
 
 namespace platform {
 
@@ -28,56 +36,168 @@ constexpr char invisible = '\1';
 // The prompt as the editor shows it: the screen's colours, marked, and the
 // caller's text. A longer text is written before the read instead.
 constexpr std::size_t prompt_size = 2048;
-// Lines kept for Up and Down; far more than a dialogue asks.
-constexpr int history_size = 100;
 
 EditLine* editor = nullptr;
 History* lines = nullptr;
 bool ended = false;  // the input has ended, or the editor failed: every later read gives false
 char prompt_text[prompt_size];
-// The signals that libedit catches while it reads and that the program was
-// started with ignored. libedit catches them all the same, and a read it
-// interrupts for one that is then ignored ends the input; so they are
-// blocked while it reads, and dropped when it has put back their SIG_IGN.
-sigset_t ignored_at_start;
+const char* prompt_shown = "";  // the caller's text of the prompt being read
+posix::Answers answers{};
+std::size_t recall[posix::Answers::kept];
 
 extern "C" char* editor_prompt(EditLine*) { return prompt_text; }
 
+// The columns that the prompt and the line take, so many rows the repaint
+// leaves for them.
+unsigned rows_of_line() {
+    const posix::Size s = posix::window_size();
+    const LineInfoW* li = el_wline(editor);
+    std::size_t width = posix::display_width(prompt_shown, std::strlen(prompt_shown));
+    if (li != nullptr) width += static_cast<std::size_t>(li->lastchar - li->buffer);
+    const std::size_t columns = s.columns > 0 ? s.columns : 80;
+    return static_cast<unsigned>(width / columns + 1);
+}
+
+// The window whole again, then the prompt and the line below what the
+// dialogue wrote. Where the screen is not taken, the line alone.
+void redraw(bool push_old) {
+    if (posix::screen_is_taken()) posix::repaint(push_old, rows_of_line());
+    el_set(editor, EL_REFRESH);
+}
+
+// Tells the session what stands right of the cursor, in the line's bytes,
+// for a hand-back at a signal.
+void publish_line_rest() {
+    const LineInfoW* li = el_wline(editor);
+    if (li == nullptr) return;
+    char bytes[posix::line_rest_max];
+    std::size_t n = 0;
+    std::mbstate_t state{};
+    for (const wchar_t* p = li->cursor; p < li->lastchar; ++p) {
+        char one[MB_LEN_MAX];
+        const std::size_t k = std::wcrtomb(one, *p, &state);
+        if (k == static_cast<std::size_t>(-1) || n + k > sizeof bytes) break;
+        std::memcpy(bytes + n, one, k);
+        n += k;
+    }
+    posix::set_line_rest(bytes, n);
+}
+
+// libedit's reader of keys: waits through the session, draws the window
+// again after a continue or a resize, and reads one character of the
+// locale's character set, byte by byte. Gives 1 with the character, 0 at the
+// end of input, -1 on a read error.
+extern "C" int read_key(EditLine*, wchar_t* key) {
+    char bytes[MB_LEN_MAX];
+    std::size_t have = 0;
+    for (;;) {
+        publish_line_rest();
+        const posix::Events e = posix::wait_for_input();
+        if (e.continued || e.resized) {
+            el_resize(editor);  // the window may have changed while the program was stopped, too
+            redraw(e.continued);
+            continue;
+        }
+        const ssize_t n = read(STDIN_FILENO, bytes + have, 1);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n <= 0) {
+            *key = L'\0';
+            return n == 0 ? 0 : -1;
+        }
+        ++have;
+        std::mbstate_t state{};
+        wchar_t c = L'\0';
+        const std::size_t k = std::mbrtowc(&c, bytes, have, &state);
+        if (k == static_cast<std::size_t>(-2) && have < sizeof bytes) continue;  // more bytes to come
+        if (k == static_cast<std::size_t>(-1) || k == static_cast<std::size_t>(-2)) {
+            // Not a character of the locale: what came before its last byte
+            // goes, and that byte may begin the next one.
+            bytes[0] = bytes[have - 1];
+            have = have > 1 ? 1 : 0;
+            if (have == 1 && std::mbrtowc(&c, bytes, 1, &state) == 1) {
+                *key = c;
+                return 1;
+            }
+            continue;
+        }
+        *key = c;
+        return 1;
+    }
+}
+
+// Ctrl-L: the window whole again, never the scrollback cleared.
+extern "C" unsigned char repaint_key(EditLine*, int) {
+    redraw(false);
+    return CC_NORM;
+}
+
+// Ctrl-D: on an empty line the end of input, and nothing written (the
+// dialogue ends the prompt's line itself); elsewhere the character under
+// the cursor goes.
+extern "C" unsigned char end_or_delete_key(EditLine* e, int) {
+    const LineInfoW* li = el_wline(e);
+    if (li->buffer == li->lastchar) return CC_EOF;
+    if (li->cursor == li->lastchar) return CC_NORM;
+    el_cursor(e, 1);
+    el_wdeletestr(e, 1);
+    return CC_REFRESH;
+}
+
+// The locale's character set for the editor: the user's, or UTF-8 where the
+// environment names none (the C and POSIX locales know only ASCII, and every
+// byte from 0x80 on would be lost). Numbers are still read and shown with
+// '.', in the "C" locale that CLocale puts in force for them.
+void take_the_users_character_set() {
+    const char* chosen = std::setlocale(LC_CTYPE, "");
+    if (chosen == nullptr || std::strcmp(chosen, "C") == 0 || std::strcmp(chosen, "POSIX") == 0) {
+        if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) std::setlocale(LC_CTYPE, "C");
+    }
+}
+
 bool set_up() {
-    posix::keep_modes();              // before el_init, which sets libedit's own
-    posix::hand_back_at_every_end();  // the modes, with the screen taken or not
+    posix::keep_modes();       // before el_init, which sets libedit's own
+    posix::install_session();  // the modes handed back, with the screen taken or not
+    take_the_users_character_set();
+    // libedit writes its own output (the prompt, the line as it is edited,
+    // its cursor movements) through a stream of its own on the same
+    // descriptor, which it also asks for the terminal's modes, so that it is
+    // not recorded with the dialogue. Every handler restarts an interrupted
+    // write, so none of its writes is lost to a signal.
+    std::FILE* out = fdopen(STDOUT_FILENO, "w");
+    if (out == nullptr) out = stdout;
     // A TERM that the database does not know makes el_init say so on its
     // error stream, in the middle of the dialogue; the editor then works as
     // on a dumb terminal, as the dialogue shows plain text there. So that
     // stream is the null device while el_init runs, and standard error after.
     std::FILE* quiet = std::fopen("/dev/null", "w");
-    editor = el_init("circ", stdin, stdout, quiet != nullptr ? quiet : stderr);
+    editor = el_init("circ", stdin, out, quiet != nullptr ? quiet : stderr);
     if (editor != nullptr) el_set(editor, EL_SETFP, 2, stderr);
     if (quiet != nullptr) std::fclose(quiet);
     lines = history_init();
     if (editor == nullptr || lines == nullptr) return false;
-    sigemptyset(&ignored_at_start);
-    for (int signal : {SIGINT, SIGTSTP, SIGQUIT, SIGHUP, SIGTERM, SIGCONT, SIGWINCH}) {
-        struct sigaction now {};
-        if (sigaction(signal, nullptr, &now) == 0 && now.sa_handler == SIG_IGN)
-            sigaddset(&ignored_at_start, signal);
-    }
     HistEvent event;
-    history(lines, &event, H_SETSIZE, history_size);
-    history(lines, &event, H_SETUNIQUE, 1);  // the same answer twice in a row is kept once
+    history(lines, &event, H_SETSIZE, static_cast<int>(posix::Answers::kept));
     el_set(editor, EL_EDITOR, "emacs");
     el_set(editor, EL_HIST, history, lines);
     el_set(editor, EL_PROMPT_ESC, editor_prompt, invisible);
-    el_set(editor, EL_SIGNAL, 1);
+    el_set(editor, EL_SIGNAL, 0);
+    el_set(editor, EL_GETCFN, read_key);
     // The keys people expect of a line, where a version of libedit may bind
     // them otherwise or the terminal's description may not name them:
     // Ctrl-W erases the word before the cursor (not a region between a mark
     // and the cursor), and the Delete, Home and End keys of the VT220 and
-    // rxvt.
+    // rxvt. Ctrl-D ends the input without writing "^D", and Ctrl-L draws the
+    // window again in the dialogue's colours rather than clearing it.
     el_set(editor, EL_BIND, "^W", "ed-delete-prev-word", nullptr);
     el_set(editor, EL_BIND, "\x1b[3~", "ed-delete-next-char", nullptr);
     for (const char* home : {"\x1b[1~", "\x1b[7~"}) el_set(editor, EL_BIND, home, "ed-move-to-beg", nullptr);
     for (const char* end : {"\x1b[4~", "\x1b[8~"}) el_set(editor, EL_BIND, end, "ed-move-to-end", nullptr);
+    el_set(editor, EL_ADDFN, "circ-end-or-delete", "end the input, or delete a character", end_or_delete_key);
+    el_set(editor, EL_BIND, "^D", "circ-end-or-delete", nullptr);
+    if (posix::screen_is_taken()) {
+        el_set(editor, EL_ADDFN, "circ-repaint", "draw the window again", repaint_key);
+        el_set(editor, EL_BIND, "^L", "circ-repaint", nullptr);
+    }
     return true;
 }
 
@@ -98,10 +218,30 @@ void compose_prompt(const char* prompt) {
     if (fits) {
         std::memcpy(prompt_text + at, prompt, p);
         at += p;
+        prompt_shown = prompt;
     } else {
         std::fputs(prompt, stdout);
+        prompt_shown = "";
     }
     prompt_text[at] = '\0';
+}
+
+// The history for a prompt: what was answered there last comes first.
+void load_history(std::uint64_t key) {
+    HistEvent event;
+    history(lines, &event, H_CLEAR);
+    std::size_t n = 0;
+    posix::recall_order(answers, key, recall, n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const posix::Answers::Answer& a = answers.answers[recall[i]];
+        char line[posix::Answers::line_max + 2];
+        std::memcpy(line, a.text, a.size);
+        // The history keeps a line with its line end, which the editor takes
+        // off again when it brings the line back.
+        line[a.size] = '\n';
+        line[a.size + 1] = '\0';
+        history(lines, &event, H_ENTER, line);
+    }
 }
 
 // Whether standard input has nothing waiting, as FIONREAD counts it: in the
@@ -146,6 +286,17 @@ bool ends_before_the_read() {
     return true;
 }
 
+// The prompt of a read that the end of input answers, on a line of its own.
+void prompt_at_the_end(const char* prompt, bool shown_by_the_editor) {
+    if (shown_by_the_editor) {
+        posix::record_written(prompt, std::strlen(prompt));
+    } else {
+        std::fputs(prompt, stdout);
+    }
+    std::fputs("\n", stdout);
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 bool input_is_editable() {
@@ -156,36 +307,36 @@ bool input_is_editable() {
 bool read_line(const char* prompt, char* text, std::size_t room, std::size_t& length) {
     text[0] = '\0';
     length = 0;
-    if (ended || !input_is_editable()) {
+    if (!input_is_editable()) {
         std::fputs(prompt, stdout);
         std::fflush(stdout);
         return false;
     }
-    if (ends_before_the_read()) {
+    if (ended || ends_before_the_read()) {
         ended = true;
-        std::fputs(prompt, stdout);
-        std::fflush(stdout);
+        prompt_at_the_end(prompt, false);
         return false;
     }
+    const std::uint64_t key = posix::prompt_key(prompt);
+    load_history(key);
     compose_prompt(prompt);
     std::fflush(stdout);
     int count = 0;
-    sigset_t before;
-    sigprocmask(SIG_BLOCK, &ignored_at_start, &before);
+    posix::set_reading(true);
     const char* line = el_gets(editor, &count);
-    sigprocmask(SIG_SETMASK, &before, nullptr);
+    posix::set_reading(false);
     if (line == nullptr || count <= 0) {
         ended = true;
+        prompt_at_the_end(prompt_shown, true);
         return false;
     }
-    // The history keeps the line with its line end, which the editor takes
-    // off again when it brings the line back.
     std::size_t n = static_cast<std::size_t>(count);
-    if (n > 1) {
-        HistEvent event;
-        history(lines, &event, H_ENTER, line);
-    }
     if (line[n - 1] == '\n') --n;
+    posix::remember(answers, key, line, n);
+    // What the editor showed, for the window drawn again later.
+    posix::record_written(prompt_shown, std::strlen(prompt_shown));
+    posix::record_written(line, n);
+    posix::record_written("\n", 1);
     const std::size_t kept = n < room - 1 ? n : room - 1;
     std::memcpy(text, line, kept);
     text[kept] = '\0';

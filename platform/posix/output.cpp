@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "platform/platform.hpp"
+#include "platform/posix/session.hpp"
+#include "platform/posix/stream.hpp"
 
 namespace platform {
 
@@ -37,8 +39,13 @@ bool output_arrived(const char*& reason) {
     const bool flushed = std::fflush(stdout) == 0;
     int error = errno;
     if (flushed && !std::ferror(stdout)) return true;
-    if (flushed || error == 0) error = reason_of_earlier_failure();
+    if (flushed) error = 0;
+    // A terminal's stream keeps the reason of its failed write.
+    if (error == 0) error = posix::last_write_error();
+    if (error == 0) error = reason_of_earlier_failure();
     if (error != 0) reason = std::strerror(error);
+    // The caller's message then stands on the terminal's own colours.
+    posix::hand_back_now();
     return false;
 }
 

@@ -1,20 +1,24 @@
-// The taken screen, for the line editor: what it looks like, as the editor
-// shows its prompt in the screen's colours, and the hand-back at every end,
-// which puts back the terminal modes that the editor changes.
+// The taken screen on POSIX, for the line editors: the record of what the
+// dialogue wrote, and the window drawn again from it.
 #pragma once
+
+#include <cstddef>
 
 namespace platform::posix {
 
-// The sequence of the dialogue's colours that take_screen was given; empty
-// while the screen is not taken.
-const char* screen_colours();
+// Adds bytes to the record of the dialogue, as if written: what the
+// terminal showed of a line read (echoed by the terminal or drawn by the
+// editor, not through standard output), and its line end.
+void record_written(const char* bytes, std::size_t size);
 
-// Installs, at the first call only, what hands the terminal back at every
-// end of the program (exit, SIGINT, SIGTERM, SIGHUP, SIGQUIT) and on
-// suspend, and takes it again on continue: the modes that keep_modes noted
-// and, once take_screen has taken it, the screen. A signal the program was
-// started with ignored stays ignored. take_screen calls it, and so does the
-// line editor, which changes the modes whether the screen is taken or not.
-void hand_back_at_every_end();
+// Draws the whole window again in the dialogue's colours, after a continue
+// (push_old: what the window shows, the shell's lines of the meanwhile
+// among them, first goes into the scrollback, by line feeds on its last row),
+// a resize or Ctrl-L: every row is cleared in the colours (never the
+// scrollback), then the end of what the dialogue wrote is written again, as
+// much as fits above `reserved` rows that the caller's prompt and line will
+// take. The cursor ends where the record ends. Nothing when the screen is not
+// taken. Flushes standard output first. Main line only.
+void repaint(bool push_old, unsigned reserved);
 
 }  // namespace platform::posix

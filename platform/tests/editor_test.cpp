@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,7 +25,7 @@ namespace {
 // arguments. Gives the process, or -1. Closes the program's end of the
 // terminal in the test.
 pid_t start_fixture(platform::testing::PseudoTerminal& terminal, std::FILE* report, int reads,
-                    const char* const* traced = nullptr) {
+                    const char* const* traced = nullptr, const char* fixture = EDITOR_FIXTURE) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, terminal.terminal, STDIN_FILENO);
@@ -38,7 +39,7 @@ pid_t start_fixture(platform::testing::PseudoTerminal& terminal, std::FILE* repo
     char* argv[16] = {};
     int n = 0;
     for (; traced != nullptr && traced[n] != nullptr; ++n) argv[n] = const_cast<char*>(traced[n]);
-    argv[n++] = const_cast<char*>(EDITOR_FIXTURE);
+    argv[n++] = const_cast<char*>(fixture);
     argv[n++] = const_cast<char*>(count.c_str());
     // LeakSanitizer, in the sanitizer builds, does not run under strace.
     char term[] = "TERM=xterm";
@@ -54,16 +55,19 @@ pid_t start_fixture(platform::testing::PseudoTerminal& terminal, std::FILE* repo
 }
 
 // What the fixture reported for `reads` reads of what was typed; "(hung)"
-// when it still waited after ten seconds.
-std::string lines_read(const std::string& typed, int reads) {
+// when it still waited after ten seconds. shown receives what it wrote to
+// the terminal.
+std::string lines_read(const std::string& typed, int reads, const char* fixture = EDITOR_FIXTURE,
+                       std::string* shown = nullptr) {
     platform::testing::PseudoTerminal terminal;
     std::FILE* report = circ::testing::temporary_file();
     if (!platform::testing::open_pseudo_terminal(terminal, 25, 80)) return "(no terminal)";
     if (write(terminal.master, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size()))
         return "(not typed)";
-    const pid_t pid = start_fixture(terminal, report, reads);
+    const pid_t pid = start_fixture(terminal, report, reads, nullptr, fixture);
     if (pid < 0) return "(not started)";
     const platform::testing::Ending e = platform::testing::collect(terminal, pid, 10);
+    if (shown != nullptr) *shown = e.out;
     const std::string reported = circ::testing::contents(report);
     std::fclose(report);
     return e.status == 0 ? reported : reported + "(hung)";
@@ -96,6 +100,42 @@ TEST(Editor, ReadsOneEditedLineAtATimeUntilTheEnd) {
     };
     // clang-format on
     for (const Case& c : cases) EXPECT_EQ(lines_read(c.typed, c.reads), c.reported) << c.name;
+}
+
+// Without libedit the terminal's own line discipline edits the line: one
+// line a read, erased as the terminal erases, every byte as typed; Ctrl-D
+// on an empty line ends the input, and every read after it ends at once.
+TEST(LineDiscipline, ReadsOneLineAtATimeUntilTheEnd) {
+    // clang-format off
+    const Case cases[] = {
+        {"lines typed ahead",           "12\n34\n",              2, "line '12' 2\nline '34' 2\n"},
+        {"Backspace erases",            "13\x7f" "2\n",          1, "line '12' 2\n"},
+        {"an empty line",               "\n",                    1, "line '' 0\n"},
+        {"a line longer than the text", "1234567890\n",          1, "line '12345678' 10\n"},
+        {"UTF-8 as typed",              "\xe2\x88\x92" "3.5\n",  1, "line '\xe2\x88\x92" "3.5' 6\n"},
+        {"Ctrl-D typed ahead",          "\x04",                  3, "end\nend\nend\n"},
+        {"Ctrl-D after lines",          "12\n\x04",              3, "line '12' 2\nend\nend\n"},
+    };
+    // clang-format on
+    for (const Case& c : cases)
+        EXPECT_EQ(lines_read(c.typed, c.reads, LINE_DISCIPLINE_FIXTURE), c.reported) << c.name;
+}
+
+// At the end of input each prompt stands on a line of its own, and no "^D"
+// is written: with libedit and without.
+TEST(Editor, EndsEveryPromptsLineAtTheEnd) {
+    for (const char* fixture : {EDITOR_FIXTURE, LINE_DISCIPLINE_FIXTURE}) {
+        for (const char* typed : {"\x04", "12\n\x04"}) {
+            std::string shown;
+            lines_read(typed, 3, fixture, &shown);
+            // A line end may come as the terminal's output processing makes it.
+            shown.erase(std::remove(shown.begin(), shown.end(), '\r'), shown.end());
+            EXPECT_EQ(shown.find("^D"), std::string::npos) << fixture << ": " << shown;
+            const std::string ends = "? \n? \n";
+            ASSERT_GE(shown.size(), ends.size()) << fixture;
+            EXPECT_EQ(shown.substr(shown.size() - ends.size()), ends) << fixture << ": " << shown;
+        }
+    }
 }
 
 // Reads what the program writes to the terminal until it has written

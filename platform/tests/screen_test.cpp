@@ -102,10 +102,6 @@ const std::string hand_back = "\x1b[0m\x1b[J";  // own attributes, the rest of t
 // What taking a screen of the given rows writes: the cursor to the last row
 // and a line feed for each row, which scrolls the screen into the scrollback.
 std::string scroll(int rows) { return "\x1b[" + std::to_string(rows) + "H" + std::string(rows, '\n'); }
-std::string size_request(int rows, int columns) {
-    return "\x1b[8;" + std::to_string(rows) + ";" + std::to_string(columns) + "t";
-}
-
 struct FileCase {
     const char* name;
     const char* end;
@@ -148,27 +144,20 @@ struct TerminalCase {
     bool stopped;
 };
 
-// On a terminal the screen moves into the scrollback first; a direction
-// smaller than 80 x 25 grows to the minimum, the other keeps its size, and
-// the old size is asked back at every end; a terminal as large or larger,
-// and one that tells no size, get no size request at all.
-TEST(Screen, GrownWhereSmallerAndSizeAskedBack) {
+// On a terminal the screen moves into the scrollback first, and the window
+// keeps the size the user gave it: smaller than 80 x 25 or larger, it gets
+// no size request at any end, and one that tells no size is not scrolled.
+TEST(Screen, ScrolledIntoTheScrollbackAndNeverResized) {
     // clang-format off
     const TerminalCase cases[] = {
-        {"60 x 20, exit", 20, 60, "exit", 0,
-         scroll(20) + size_request(25, 80) + prompt + hand_back + size_request(20, 60), 1, false},
-        {"100 x 20, SIGINT", 20, 100, "INT", 0,
-         scroll(20) + size_request(25, 100) + prompt + hand_back + size_request(20, 100), 128 + SIGINT,
-         false},
-        {"60 x 30, SIGTERM", 30, 60, "TERM", 0,
-         scroll(30) + size_request(30, 80) + prompt + hand_back + size_request(30, 60), 128 + SIGTERM, false},
-        {"79 x 24, SIGHUP", 24, 79, "HUP", 0,
-         scroll(24) + size_request(25, 80) + prompt + hand_back + size_request(24, 79), 128 + SIGHUP, false},
-        {"60 x 20, SIGQUIT", 20, 60, "QUIT", 0,
-         scroll(20) + size_request(25, 80) + prompt + hand_back + size_request(20, 60), 128 + SIGQUIT, false},
-        {"80 x 25, exit", 25, 80, "exit", 0, scroll(25) + prompt + hand_back, 1, false},
-        {"100 x 30, SIGINT", 30, 100, "INT", 0, scroll(30) + prompt + hand_back, 128 + SIGINT, false},
-        {"no size", 0, 0, "exit", 0, prompt + hand_back, 1, false},
+        {"60 x 20, exit",     20, 60,  "exit", 0, scroll(20) + prompt + hand_back, 1,              false},
+        {"100 x 20, SIGINT",  20, 100, "INT",  0, scroll(20) + prompt + hand_back, 128 + SIGINT,   false},
+        {"60 x 30, SIGTERM",  30, 60,  "TERM", 0, scroll(30) + prompt + hand_back, 128 + SIGTERM,  false},
+        {"79 x 24, SIGHUP",   24, 79,  "HUP",  0, scroll(24) + prompt + hand_back, 128 + SIGHUP,   false},
+        {"60 x 20, SIGQUIT",  20, 60,  "QUIT", 0, scroll(20) + prompt + hand_back, 128 + SIGQUIT,  false},
+        {"80 x 25, exit",     25, 80,  "exit", 0, scroll(25) + prompt + hand_back, 1,              false},
+        {"100 x 30, SIGINT",  30, 100, "INT",  0, scroll(30) + prompt + hand_back, 128 + SIGINT,   false},
+        {"no size",           0,  0,   "exit", 0, prompt + hand_back,              1,              false},
     };
     // clang-format on
     for (const TerminalCase& c : cases) {
@@ -178,21 +167,18 @@ TEST(Screen, GrownWhereSmallerAndSizeAskedBack) {
     }
 }
 
-// Ctrl-Z hands the terminal back, size included, and stops the program; on
-// continue the colours come back and the size is grown again, and the end
-// hands it all back once more. Started with SIGTSTP ignored, the program
-// does not stop and hands nothing back until it ends.
+// Ctrl-Z hands the terminal back and stops the program; on continue the
+// colours come back, and the end hands it all back once more. Started with
+// SIGTSTP ignored, the program does not stop and hands nothing back until it
+// ends.
 TEST(Screen, SuspendHandsBackAndContinueTakesAgain) {
     // clang-format off
     const TerminalCase cases[] = {
         {"60 x 20", 20, 60, "TSTP", 0,
-         scroll(20) + size_request(25, 80) + prompt + hand_back + size_request(20, 60) + colours +
-             size_request(25, 80) + "went on" + hand_back + size_request(20, 60),
-         0, true},
-        {"100 x 30", 30, 100, "TSTP", 0, scroll(30) + prompt + hand_back + colours + "went on" + hand_back, 0,
-         true},
-        {"SIGTSTP ignored", 20, 60, "TSTP", SIGTSTP,
-         scroll(20) + size_request(25, 80) + prompt + "went on" + hand_back + size_request(20, 60), 0, false},
+         scroll(20) + prompt + hand_back + colours + "went on" + hand_back, 0, true},
+        {"100 x 30", 30, 100, "TSTP", 0,
+         scroll(30) + prompt + hand_back + colours + "went on" + hand_back, 0, true},
+        {"SIGTSTP ignored", 20, 60, "TSTP", SIGTSTP, scroll(20) + prompt + "went on" + hand_back, 0, false},
     };
     // clang-format on
     for (const TerminalCase& c : cases) {

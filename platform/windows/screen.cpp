@@ -1,5 +1,6 @@
-// The screen taken on a Windows console, and handed back at exit, at Ctrl-C,
-// at Ctrl-Break and when the console window is closed.
+// The screen taken on a Windows console, its window left at the size the
+// user gave it, and handed back at exit, at Ctrl-C, at Ctrl-Break and when
+// the console window is closed.
 //
 // Colours and clearing go through the console's own calls rather than
 // escape sequences: every console host obeys them (the classic console,
@@ -17,18 +18,16 @@ namespace platform {
 
 namespace {
 
-constexpr SHORT columns = 80;
-constexpr SHORT rows = 25;
 // The dialogue's colours as a console attribute: PC colour 14 (bright
 // yellow) on PC colour 2 (green), as the ECMA-48 sequences of
 // console/src/scrinit.cpp give them on a terminal.
 constexpr WORD dialogue = BACKGROUND_GREEN | FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_INTENSITY;
 
-// What the console had before the screen was taken.
+// What the console had before the screen was taken: set before the console
+// handler that reads it is installed.
 struct Found {
     HANDLE out;
     CONSOLE_SCREEN_BUFFER_INFO screen;  // attributes, buffer size, window
-    bool resized;
 };
 Found found;
 LONG handed_back = 0;  // the first end hands back; the system's own end may follow a handler's
@@ -36,42 +35,22 @@ LONG handed_back = 0;  // the first end hands back; the system's own end may fol
 SHORT width_of(const SMALL_RECT& window) { return static_cast<SHORT>(window.Right - window.Left + 1); }
 SHORT height_of(const SMALL_RECT& window) { return static_cast<SHORT>(window.Bottom - window.Top + 1); }
 
-// A window of the given size at the place of `at`, moved as little as it
-// takes to lie inside a buffer of the given size.
-SMALL_RECT window_of(SHORT width, SHORT height, const SMALL_RECT& at, COORD buffer) {
-    const SHORT left = std::max<SHORT>(0, std::min<SHORT>(at.Left, static_cast<SHORT>(buffer.X - width)));
-    const SHORT top = std::max<SHORT>(0, std::min<SHORT>(at.Top, static_cast<SHORT>(buffer.Y - height)));
-    return SMALL_RECT{left, top, static_cast<SHORT>(left + width - 1), static_cast<SHORT>(top + height - 1)};
-}
-
-// Grows the buffer and the window to at least 80 x 25 (as far as the screen
-// allows); a larger console stays as it is. Gives whether anything changed.
-bool grow(HANDLE out, const CONSOLE_SCREEN_BUFFER_INFO& screen) {
-    const SHORT width = width_of(screen.srWindow);
-    const SHORT height = height_of(screen.srWindow);
-    if (width >= columns && height >= rows) return false;
-    const COORD largest = GetLargestConsoleWindowSize(out);
-    const SHORT new_width = std::max(width, std::min(columns, largest.X));
-    const SHORT new_height = std::max(height, std::min(rows, largest.Y));
-    const COORD buffer{std::max(screen.dwSize.X, new_width), std::max(screen.dwSize.Y, new_height)};
-    if (!SetConsoleScreenBufferSize(out, buffer)) return false;
-    const SMALL_RECT window = window_of(new_width, new_height, screen.srWindow, buffer);
-    SetConsoleWindowInfo(out, TRUE, &window);
-    return true;
-}
-
-// The old window size where the window is now, the cursor kept in view so
-// that what the run wrote stays visible, then the old buffer size.
-void shrink_back(HANDLE out, const CONSOLE_SCREEN_BUFFER_INFO& old) {
-    CONSOLE_SCREEN_BUFFER_INFO now{};
-    if (!GetConsoleScreenBufferInfo(out, &now)) return;
-    SMALL_RECT at = now.srWindow;
-    const SHORT height = height_of(old.srWindow);
-    if (now.dwCursorPosition.Y >= at.Top + height)
-        at.Top = static_cast<SHORT>(now.dwCursorPosition.Y - height + 1);
-    const SMALL_RECT window = window_of(width_of(old.srWindow), height, at, now.dwSize);
-    SetConsoleWindowInfo(out, TRUE, &window);
-    SetConsoleScreenBufferSize(out, old.dwSize);  // refused when the text no longer fits: then it stays
+// Moves what the window shows up into the console's buffer, above the
+// window, by line feeds on the window's last row: the window follows the
+// cursor down, and where the buffer ends its top lines scroll away rather
+// than those of the window. The console's window keeps its size.
+void push_into_buffer(HANDLE out, const CONSOLE_SCREEN_BUFFER_INFO& screen) {
+    const SMALL_RECT& w = screen.srWindow;
+    if (!SetConsoleCursorPosition(out, COORD{0, w.Bottom})) return;
+    const SHORT rows = height_of(w);
+    char feeds[256];
+    for (SHORT done = 0; done < rows;) {
+        const DWORD n = static_cast<DWORD>(std::min<SHORT>(static_cast<SHORT>(rows - done), sizeof feeds));
+        std::fill(feeds, feeds + n, '\n');
+        DWORD written = 0;
+        if (!WriteConsoleA(out, feeds, n, &written, nullptr) || written == 0) return;
+        done = static_cast<SHORT>(done + written);
+    }
 }
 
 // Fills `count` cells from `from` on, row after row, with blanks or with an
@@ -114,7 +93,6 @@ void hand_back() {
                             static_cast<DWORD>(now.dwCursorPosition.X);
         fill(found.out, now.dwCursorPosition, count, &own);
     }
-    if (found.resized) shrink_back(found.out, found.screen);
 }
 
 extern "C" void hand_back_at_exit() {
@@ -141,12 +119,12 @@ BOOL WINAPI hand_back_at_event(DWORD event) {
 
 Screen take_screen(const char*) {
     HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-    Found before{out, {}, false};
+    Found before{out, {}};
     if (!GetConsoleScreenBufferInfo(out, &before.screen)) return Screen::plain;
     found = before;
     std::atexit(hand_back_at_exit);
     SetConsoleCtrlHandler(hand_back_at_event, TRUE);
-    found.resized = grow(out, before.screen);
+    push_into_buffer(out, before.screen);
     paint(out);
     return Screen::painted;
 }

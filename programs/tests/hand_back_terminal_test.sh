@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # What a program hands back of the terminal, seen in the raw bytes it writes
 # to a pseudo-terminal (script(1)) whose size is set with stty, and in the
-# terminal's modes. A terminal smaller than 80 x 25 gets the request to grow
-# (xterm's CSI 8 ; rows ; columns t) before the dialogue and the old size
-# asked back at the end, after everything else, both at exit and at Ctrl-C;
-# one of 100 x 30 gets no size request at all; and a terminal whose
+# terminal's modes. No terminal, smaller than 80 x 25 or larger, gets a
+# request to change its size (xterm's CSI 8 ; rows ; columns t), at exit or at
+# Ctrl-C, and the screen is handed back after everything else; a terminal whose
 # description gives fewer than 8 colours, or that the terminal database does
 # not know, gets no escape sequence at all, even when it is small. In every
 # run the terminal's modes, some of them set as the line editor would not
@@ -68,28 +67,22 @@ run() {  # rows, columns, end[, term]
         || fail "${4:-xterm-256color} $2 x $1, $3: the modes were $(cat "$before"), and after the program $(cat "$after" 2>&1)"
 }
 
-grow=$'\e[8;25;80t'
-back=$'\e[8;20;60t'
 hand_back=$'\e[0m\e[J'
 
-for end in exit interrupt; do
-    run 20 60 "$end"
+# The window keeps the size the user gave it, smaller than 80 x 25 or not:
+# no size request (CSI 8 ; rows ; columns t) at any end, and the screen
+# handed back after everything else.
+for size in "20 60 exit" "20 60 interrupt" "30 100 exit"; do
+    read -r rows columns end <<<"$size"
+    run "$rows" "$columns" "$end"
     expected_status=0
     [ "$end" = interrupt ] && expected_status=130
-    [ "$status" -eq "$expected_status" ] || fail "60 x 20, $end: status $status, expected $expected_status"
-    before_dialogue=${written%%CIRCLE THROUGH THREE POINTS*}
-    [[ $before_dialogue == *"$grow"* ]] \
-        || fail "60 x 20, $end: no request to grow to 80 x 25 before the dialogue: $(printf '%s' "$before_dialogue" | cat -v)"
-    [[ $written == *"$hand_back$back" ]] \
-        || fail "60 x 20, $end: the old size is not asked back at the end: $(printf '%s' "${written: -60}" | cat -v)"
-    [ "$(grep -o $'\e\\[8;' <<<"$written" | wc -l)" -eq 2 ] || fail "60 x 20, $end: other size requests"
+    [ "$status" -eq "$expected_status" ] || fail "$columns x $rows, $end: status $status, expected $expected_status"
+    [[ $written == *"CIRCLE THROUGH THREE POINTS"* ]] || fail "$columns x $rows, $end: the dialogue did not run"
+    [[ $written == *$'\e[8;'* ]] \
+        && fail "$columns x $rows, $end: a size request: $(printf '%s' "$written" | grep -ao $'\e\\[8;[0-9;]*t' | cat -v)"
+    [[ $written == *"$hand_back" ]] || fail "$columns x $rows, $end: the screen is not handed back at the end"
 done
-
-run 30 100 exit
-[ "$status" -eq 0 ] || fail "100 x 30: status $status"
-[[ $written == *"CIRCLE THROUGH THREE POINTS"* ]] || fail "100 x 30: the dialogue did not run"
-[[ $written == *$'\e[8;'* ]] && fail "100 x 30: a size request: $(printf '%s' "$written" | grep -ao $'\e\\[8;[0-9;]*t' | cat -v)"
-[[ $written == *"$hand_back" ]] || fail "100 x 30: the screen is not handed back at the end"
 
 for term in vt100 xterm-mono dumb no-such-terminal; do
     run 20 60 exit "$term"

@@ -15,7 +15,9 @@
 # end-of-input (Ctrl-D at the second prompt), history (circlen only: Up
 # after a refusal), paste (all answers pasted at once at the first prompt),
 # suspend (Ctrl-Z while a line is half typed, then fg), ignored (Ctrl-Z and
-# Ctrl-C at a prompt of a program started with SIGTSTP and SIGINT ignored).
+# Ctrl-C at a prompt of a program started with SIGTSTP and SIGINT ignored),
+# characters (text beyond ASCII typed and pasted), resize (the window made
+# smaller while a line is typed), flow (Ctrl-S, Enter, a resize, Ctrl-Q).
 # The shell writes a line before the program, which must stay in tmux's
 # history, and one with tabs after it, whose gaps show the background that
 # the program left. Exits 0 when all checks hold, 1 when one fails, and 77
@@ -261,26 +263,32 @@ case $scenario in
         # Each answer is typed so that only working keys give the value the
         # result needs: "12", Left, "3" is 132, while Left arriving as an
         # escape sequence would leave 12 and the rest as text.
-        # Ctrl-L at the last prompt clears the screen and shows the prompt
-        # again, whole, on the first row, with what was typed.
+        # Ctrl-L at the last prompt draws the whole window again.
         if [ "$name" = circxy ]; then
             # (132, 0), (0, 0), (0, 10): centre (66, 5).
             type_keys '=12|Left|=3' '=90|Home|DC' '=99|C-a|C-k|=0' '=12|C-u|=0' '=77 0|Home|Right|Right|C-w' \
                 '=105|Home|End|BSpace|C-l' || exit 1
-            last="${prompts[5]} 10"
+            last="${prompts[5]} 10" first_answer=132
             result='radius of circle = 66.1891'
             wait_for "circle center coordinates (x,y) = (66.0000, 5.0000)" || exit 1
         else
             # An equilateral triangle of side 132.
             type_keys '=12|Left|=3' '=12|Left|Left|Right|=3' '=2|C-a|=13|C-e|BSpace|=2|C-l' || exit 1
-            last="${prompts[2]} 132"
+            last="${prompts[2]} 132" first_answer=132
             result='RADIUS = 76.210236'
         fi
         wait_for "$result" || exit 1
         wait_for "after-0" || exit 1
-        [ "$(screen | head -n 1)" = "$last" ] || fail "after Ctrl-L the first row is not '$last'"
+        # Ctrl-L drew the window again: the title on the first row, the
+        # dialogue below it and the prompt with what was typed; what was in
+        # the scrollback stays there.
+        [ "$(screen | head -n 1)" = "CIRCLE THROUGH THREE POINTS" ] || fail "after Ctrl-L the title is not on the first row"
+        screen | grep -qxF -- "${prompts[0]} ${first_answer}" || fail "after Ctrl-L the first answer is not on the screen"
+        screen | grep -qxF -- "$last" || fail "after Ctrl-L no line '$last'"
         expect_colours "$last" "$yellow_on_green" "the prompt shown again"
         expect_colours "$result" "$yellow_on_green" "the result line"
+        tm capture-pane -t t -p -S - -E -1 | grep -qx before-the-program \
+            || fail "after Ctrl-L the line written before the program is not in the history"
         ;;
     end-of-input)
         # Ctrl-D on the empty line of the second prompt: it and every later
@@ -293,6 +301,93 @@ case $scenario in
         wait_for "after-0" || exit 1
         wait_for "$result" || exit 1
         expect_colours "$result" "$yellow_on_green" "the result line"
+        # Each prompt from the second on stands on a line of its own, with
+        # no "^D" left on the screen.
+        for prompt in "${prompts[@]:1}"; do
+            screen | grep -qxF -- "$prompt" || fail "no line '$prompt' of its own after Ctrl-D"
+        done
+        screen | grep -qF '^D' && fail "'^D' on the screen"
+        got=$(screen | grep -A $((${#prompts[@]} - 2)) -xF -- "${prompts[1]}")
+        [ "$got" = "$(printf '%s\n' "${prompts[@]:1}")" ] || fail "the prompts after Ctrl-D are not one to a row: $got"
+        ;;
+    characters)
+        # Typed in the user's character set (here none is named, so UTF-8):
+        # "12é€x" is shown as typed and reads as 12; a pasted "−3.5" with a
+        # minus sign (U+2212) is no number and keeps the default, as the
+        # same bytes from a pipe do.
+        first=$'12\u00e9\u20acx' second=$'\u22123.5'
+        [ "$name" = circlen ] && first=$'2\u00e9\u20acx'  # 12 would form no triangle
+        wait_for_prompt "$first_prompt" || exit 1
+        tm send-keys -t t -l "$first"
+        wait_for "$first_prompt $first" || exit 1
+        tm send-keys -t t Enter
+        wait_for_prompt "${prompts[1]}" || exit 1
+        tm set-buffer -b minus "$second"
+        tm paste-buffer -t t -b minus
+        wait_for "${prompts[1]} $second" || exit 1
+        tm send-keys -t t Enter
+        prompts=("${prompts[@]:2}")
+        blanks=()
+        for _ in "${prompts[@]}"; do blanks+=(""); done
+        answer "${blanks[@]}" || exit 1
+        wait_for "after-0" || exit 1
+        piped=$(printf '%s\n%s\n\n\n\n\n\n' "$first" "$second" | "$program" | tail -n 2 | sed 's/.*? //')
+        [ -n "$piped" ] || fail "no result through a pipe"
+        while IFS= read -r line; do
+            screen | grep -qxF -- "$line" || fail "the result through a pipe, '$line', is not on the screen"
+        done <<<"$piped"
+        ;;
+    resize)
+        # A change of the window's size while a line is typed: the window
+        # drawn again, the title on its first row, the prompt with what was
+        # typed on the cursor's row, every row in the dialogue's colours;
+        # then the line goes on.
+        wait_for_prompt "$first_prompt" || exit 1
+        tm send-keys -t t -l 1.29
+        wait_for_prompt "$first_prompt 1.29" || exit 1
+        tm send-keys -t t Left
+        tm resize-window -t t -x 60 -y 20
+        for _ in $(seq 100); do
+            [ "$(screen | head -n 1)" = "CIRCLE THROUGH THREE POINTS" ] && [ "$(screen | wc -l)" -eq 20 ] && break
+            sleep 0.1
+        done
+        [ "$(screen | head -n 1)" = "CIRCLE THROUGH THREE POINTS" ] || fail "after the resize the title is not on the first row"
+        wait_for_prompt "$first_prompt 1.29" || exit 1
+        expect_colours "CIRCLE THROUGH" "$yellow_on_green" "the title drawn again"
+        [ "$(tm display-message -p -t t '#{window_width}x#{window_height}')" = 60x20 ] || fail "the window's size changed"
+        tm send-keys -t t BSpace Enter
+        prompts=("${prompts[@]:1}")
+        blanks=()
+        for _ in "${prompts[@]}"; do blanks+=(""); done
+        answer "${blanks[@]}" || exit 1
+        wait_for "after-0" || exit 1
+        screen | grep -qxF -- "$first_prompt 1.9" || fail "the line did not go on where it was: no '$first_prompt 1.9'"
+        ;;
+    flow)
+        # Ctrl-S holds the output, Enter, a resize, Ctrl-Q: the write that
+        # waited goes on, the result follows on a line of its own, status 0.
+        blanks=()
+        for _ in "${prompts[@]}"; do blanks+=(""); done
+        unset 'blanks[-1]'
+        answer "${blanks[@]}" || exit 1
+        last=${prompts[-1]}
+        wait_for_prompt "$last" || exit 1
+        tm send-keys -t t C-s
+        sleep 0.3
+        tm send-keys -t t Enter
+        sleep 0.3
+        tm resize-window -t t -x 90 -y 30
+        sleep 0.3
+        tm send-keys -t t C-q
+        wait_for "after-" || exit 1
+        screen | grep -q "after-0" || fail "status $(screen | grep -o 'after-[0-9]*')"
+        screen | grep -q "write error" && fail "a write error"
+        screen | grep -qxF -- "$last" || fail "the last prompt is not a line of its own"
+        # Its line end arrived: circxy's blank line follows it, circlen's result.
+        after_last=""
+        [ "$name" = circlen ] && after_last=$result
+        [ "$(screen | grep -A1 -xF -- "$last" | sed -n 2p)" = "$after_last" ] || fail "the line end after '$last' was lost"
+        screen | grep -qxF -- "$result" || fail "the result is not a line of its own"
         ;;
     paste)
         # Lines pasted at the first prompt, as a terminal sends them (each
@@ -308,18 +403,25 @@ case $scenario in
         done
         ;;
     history)
-        # The refused lengths are the editor's history: Up brings back the
-        # last one, to be edited or taken; Up again the ones before.
-        type_keys '=3' '=4' '=50' || exit 1
+        # Up brings back first what was answered at the same prompt in the
+        # cycle before, then the other answers, newest first, without empty
+        # answers and without the same answer twice in a row. The answers
+        # 4, 3, 50 are refused; then 1-2 is 3 (Up gives 4 first), 1-3 is
+        # empty, and at 2-3 the history holds 4, 3, 3, 50: Up three times is
+        # 4, while a kept empty answer or a repeat would stop at 3.
+        type_keys '=4' '=3' '=50' || exit 1
         wait_for "NO SOLUTION FOR THOSE DIMENSIONS" || exit 1
         wait_for_prompt "${prompts[0]}" || exit 1
         tm send-keys -t t Up
-        wait_for "${prompts[0]} 50" || exit 1
-        tm send-keys -t t BSpace Enter
+        wait_for "${prompts[0]} 4" || exit 1
+        tm send-keys -t t BSpace
+        tm send-keys -t t -l 3
+        tm send-keys -t t Enter
         prompts=("${prompts[@]:1}")
-        type_keys 'Up|Up|Up' '=3' || exit 1
+        type_keys '' 'Up|Up|Up' || exit 1
         wait_for "after-0" || exit 1
-        wait_for "RADIUS = 2.500000" || exit 1
+        wait_for "${prompts[1]} 4" || exit 1
+        wait_for "RADIUS = 4.166734" || exit 1
         ;;
     suspend)
         # Ctrl-Z with a line half typed: the shell's lines in its own colours.
@@ -327,23 +429,31 @@ case $scenario in
         # was typed; the line then goes on from there.
         if [ "$name" = circxy ]; then half=0 rest=(0 4 0 0 3) result='radius of circle = 2.5000'
         else half=3 rest=(4 5) result='RADIUS = 2.500000'; fi
-        tm send-keys -t t -l "$half"
+        # Ctrl-Z only once the program has read what was typed (its echo is
+        # on the screen): the terminal discards typed keys that wait unread
+        # when it sends the signal, as it does for every program.
+        # The cursor stands inside the line: nothing right of it is erased.
+        wait_for_prompt "$first_prompt" || exit 1
+        tm send-keys -t t -l "${half}9"
+        tm send-keys -t t Left
+        wait_for_prompt "$first_prompt ${half}9" || exit 1
         tm send-keys -t t C-z
         wait_for "Stopped" || exit 1
         wait_for "after-148" || exit 1
+        screen | grep -qxF -- "$first_prompt ${half}9" || fail "Ctrl-Z erased what was typed"
         expect_colours "Stopped" "$defaults" "the shell's line on suspend"
         expect_plain_below "Stopped" "the shell's lines on suspend"
         tm send-keys -t t "fg; echo resumed-\$?" Enter
-        # The prompt stands twice on the screen now: where it was asked, and
-        # below the shell's lines, shown again.
-        for _ in $(seq 100); do
-            [ "$(screen | grep -cxF -- "$first_prompt $half")" -ge 2 ] && break
-            sleep 0.1
-        done
-        [ "$(screen | grep -cxF -- "$first_prompt $half")" -ge 2 ] \
-            || fail "after fg the prompt is not shown again with what was typed"
-        expect_colours "$first_prompt $half" "$yellow_on_green" "the prompt shown again" last
-        tm send-keys -t t Enter
+        # The window is drawn again: the title on the first row, the prompt
+        # with what was typed on the cursor's row; the shell's lines went
+        # into the scrollback.
+        wait_for_prompt "$first_prompt ${half}9" || exit 1
+        [ "$(screen | head -n 1)" = "CIRCLE THROUGH THREE POINTS" ] || fail "after fg the title is not on the first row"
+        expect_colours "CIRCLE THROUGH" "$yellow_on_green" "the title drawn again"
+        expect_colours "$first_prompt ${half}9" "$yellow_on_green" "the prompt shown again" last
+        tm capture-pane -t t -p -S - -E -1 | grep -q "Stopped" || fail "the shell's line is not in the history"
+        # The cursor is where it was, before the 9.
+        tm send-keys -t t DC Enter
         prompts=("${prompts[@]:1}")
         answer "${rest[@]}" || exit 1
         wait_for "resumed-0" || exit 1
@@ -358,7 +468,16 @@ case $scenario in
         # "1", Ctrl-Z, Ctrl-C, "2", Left, "3" is 132.
         if [ "$name" = circxy ]; then rest=("" "" "" "" "") result='radius of circle = 171.0883'
         else rest=(100 100) result='RADIUS = 66.554359'; fi
-        type_keys '=1|C-z|C-c|=2|Left|=3' || exit 1
+        # Each signal key only once what was typed before it is read (as
+        # under suspend).
+        wait_for_prompt "$first_prompt" || exit 1
+        tm send-keys -t t -l 1
+        wait_for_prompt "$first_prompt 1" || exit 1
+        tm send-keys -t t C-z C-c
+        tm send-keys -t t -l 2
+        tm send-keys -t t Left
+        tm send-keys -t t -l 3
+        tm send-keys -t t Enter
         prompts=("${prompts[@]:1}")
         answer "${rest[@]}" || exit 1
         wait_for "after-0" || exit 1
@@ -375,12 +494,23 @@ case $scenario in
         ;;
     interrupt | terminate | hangup)
         case $scenario in
-            interrupt) tm send-keys -t t C-c; status=130 ;;
+            interrupt)
+                # Typed, the cursor moved left, then Ctrl-C: nothing typed is erased.
+                wait_for_prompt "$first_prompt" || exit 1
+                tm send-keys -t t -l 7.2
+                tm send-keys -t t Left Left
+                wait_for_prompt "$first_prompt 7.2" || exit 1
+                tm send-keys -t t C-c
+                status=130
+                ;;
             terminate) kill -TERM "$(program_pid)"; status=143 ;;
             hangup) kill -HUP "$(program_pid)"; status=129 ;;
         esac
         wait_for "after-$status" || exit 1
         expect_colours "$first_prompt" "$yellow_on_green" "the prompt"
+        if [ "$scenario" = interrupt ]; then
+            screen | grep -qxF -- "$first_prompt 7.2" || fail "Ctrl-C erased what was typed"
+        fi
         expect_colours "after-$status" "$defaults" "text after the program"
         expect_plain_below "after-$status" "after the program"
         ;;
