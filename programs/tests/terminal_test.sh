@@ -495,10 +495,11 @@ case $scenario in
     interrupt | terminate | hangup)
         case $scenario in
             interrupt)
-                # Typed, the cursor moved left, then Ctrl-C: nothing typed is erased.
+                # Typed, the cursor moved left (where a line editor moves
+                # it), then Ctrl-C: nothing typed is erased.
                 wait_for_prompt "$first_prompt" || exit 1
                 tm send-keys -t t -l 7.2
-                tm send-keys -t t Left Left
+                [ "${CIRC_LINE_EDITOR:-ON}" = OFF ] || tm send-keys -t t Left Left
                 wait_for_prompt "$first_prompt 7.2" || exit 1
                 tm send-keys -t t C-c
                 status=130
@@ -509,7 +510,10 @@ case $scenario in
         wait_for "after-$status" || exit 1
         expect_colours "$first_prompt" "$yellow_on_green" "the prompt"
         if [ "$scenario" = interrupt ]; then
-            screen | grep -qxF -- "$first_prompt 7.2" || fail "Ctrl-C erased what was typed"
+            # The terminal's own line discipline echoes the Ctrl-C as ^C.
+            typed="$first_prompt 7.2"
+            [ "${CIRC_LINE_EDITOR:-ON}" = OFF ] && typed="$typed^C"
+            screen | grep -qxF -- "$typed" || fail "Ctrl-C erased what was typed"
         fi
         expect_colours "after-$status" "$defaults" "text after the program"
         expect_plain_below "after-$status" "after the program"
