@@ -73,7 +73,7 @@ bool convert_real(const Line& line, void* variable) {
 
 }  // namespace
 
-bool read_line(std::FILE* in, Line& line) {
+bool read_stream_line(std::FILE* in, Line& line) {
     line.size = 0;
     line.text[0] = '\0';
     // Once the input has ended or failed it stays ended, whatever the

@@ -27,10 +27,10 @@ struct Line {
 // return just before the line end (or the end of input) belongs to the line
 // end; a NUL byte ends the line's text. Gives false, with an empty line, when
 // the input has ended (or fails) before any character of a new line.
-bool read_line(std::FILE* in, Line& line);
+bool read_stream_line(std::FILE* in, Line& line);
 
 // Reads one line of standard input through the platform's line editor, with
-// prompt shown in front of it, keeping of it what read_line keeps. Gives
+// prompt shown in front of it, keeping of it what read_stream_line keeps. Gives
 // false, with an empty line, at the end of input, and at every later call.
 bool read_edited_line(const char* prompt, Line& line);
 

@@ -82,7 +82,7 @@ bool take_line(detail::Prompt& prompt, std::FILE* in, detail::Line& line, bool e
     }
     spill(prompt);
     std::fflush(prompt.out);
-    return detail::read_line(in, line);
+    return detail::read_stream_line(in, line);
 }
 
 }  // namespace
@@ -118,9 +118,9 @@ void detail::ask(const char* label, void* variable, const char* descriptor, doub
     {
         const platform::CLocale c_locale;
         char shown[detail::shown_size];
-        std::size_t shown_size = 0;
-        if (detail::show(&fallback_value, d, code, shown, shown_size, out)) {
-            put(prompt, shown, shown_size);
+        std::size_t shown_length = 0;
+        if (detail::show(&fallback_value, d, code, shown, shown_length, out)) {
+            put(prompt, shown, shown_length);
         } else {
             put(prompt, "vpr ERROR\n");
         }
