@@ -48,10 +48,11 @@ std::int16_t isect(double x1, double y1, double x2, double y2, double x3, double
 
 // What circ3 found: a circle, or why the points determine none.
 enum class CircleStatus : std::int16_t {
-    found = 1,         // cx, cy and r hold the circle
-    coincide = 0,      // two of the points may be one point
-    collinear = -1,    // the three points may lie on one line
-    out_of_range = -2  // a coordinate is not finite, or the circle lies beyond the doubles
+    found = 1,          // cx, cy and r hold the circle
+    coincide = 0,       // two of the points may be one point
+    collinear = -1,     // the three points may lie on one line
+    out_of_range = -2,  // a coordinate is not finite
+    too_large = -3      // the centre or the radius lies beyond the doubles
 };
 
 // The circle through P1, P2 and P3: centre (cx, cy) and radius r, each the

@@ -105,6 +105,7 @@ TEST(Circ3, PointsThatDetermineNoCircle) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double tiny = std::numeric_limits<double>::denorm_min();
+    const double max = std::numeric_limits<double>::max();
     // clang-format off
     const NoCircle cases[] = {
         {"points 1 and 2", {1, 2}, {1, 2}, {3, 4}, CircleStatus::coincide},
@@ -127,7 +128,8 @@ TEST(Circ3, PointsThatDetermineNoCircle) {
         {"infinite", {inf, 0}, {0, 1}, {1, 0}, CircleStatus::out_of_range},
         {"minus infinite", {0, 0}, {0, -inf}, {1, 0}, CircleStatus::out_of_range},
         {"not a number", {0, 0}, {0, 1}, {1, nan}, CircleStatus::out_of_range},
-        {"circle beyond the doubles", {-1e308, 0}, {1e308, 0}, {0, 1e293}, CircleStatus::out_of_range},
+        {"circle beyond the doubles", {-1e308, 0}, {1e308, 0}, {0, 1e293}, CircleStatus::too_large},
+        {"radius beyond the doubles, centre 0", {max, max}, {-max, -max}, {max, -max}, CircleStatus::too_large},
     };
     // clang-format on
     for (const NoCircle& c : cases) {
@@ -165,8 +167,10 @@ struct Boundary {
 // second, one step of the doubles further, just outside. A margin twice as
 // wide, or one that leaves out the interval of any one coordinate, moves the
 // boundary past one of the pair.
-//   - Coincide: |x1 - x2| <= h(x1) + h(x2), h half a unit in the last place.
-//     1 - 2^-53 and 1 have h = 2^-54 and 2^-53: 2^-53 apart they meet, and
+//   - Coincide: for x1 <= x2, x2 - x1 <= above(x1) + below(x2), each
+//     interval reaching halfway to the neighbouring double. 1 - 2^-53
+//     reaches 2^-54 above, and 1, a power of two, 2^-54 below (its lower
+//     neighbour is half as far as its upper one): 2^-53 apart they meet, and
 //     the next double above 1 is beyond reach.
 //   - Collinear: moving the six coordinates within their intervals changes
 //     twice the area by the side components times the moves, plus products
@@ -174,8 +178,12 @@ struct Boundary {
 //     (1.5, 1.375), the middle of the first two, every coordinate's interval
 //     is needed to reach the line from 3 units of 1.5's last place away,
 //     and 4 units are beyond reach. (-1, 1), (1, -1), (0, t): twice the area
-//     is 2t, the moves reach 2^-51 + 2^-104 and a little more, so t = 2^-52
-//     is on the line and the next double above it is not.
+//     is 2t; the moves towards zero of the four coordinates ±1 reach half as
+//     far as those away from it, 2^-54 against 2^-53, and in all they reach
+//     3·2^-53 and a little more: t = 3·2^-54 is on the line and the next
+//     double above it is not. (0, 1), (1, 1), (2, 1 - 3·2^-53) lie on one
+//     line only if 1's interval reaches a full 2^-53 below it, into what
+//     rounds to the double beneath 1: it does not, and they have a circle.
 TEST(Circ3, DecisionsAtTheirBoundaries) {
     // clang-format off
     const Boundary cases[] = {
@@ -186,8 +194,10 @@ TEST(Circ3, DecisionsAtTheirBoundaries) {
          CircleStatus::collinear, {1.5 - 4 * 0x1p-52, 1.375}},
         {"collinear, on the other side", {1.25, 1.5}, {1.75, 1.25}, {1.5 + 3 * 0x1p-52, 1.375},
          CircleStatus::collinear, {1.5 + 4 * 0x1p-52, 1.375}},
-        {"collinear through the origin", {-1, 1}, {1, -1}, {0, 0x1p-52}, CircleStatus::collinear,
-         {0, 0x1p-52 + 0x1p-104}},
+        {"collinear through the origin", {-1, 1}, {1, -1}, {0, 0x1.8p-53}, CircleStatus::collinear,
+         {0, 0x1.8p-53 + 0x1p-105}},
+        {"collinear below a power of two", {0, 1}, {1, 1}, {2, 1 - 2 * 0x1p-53}, CircleStatus::collinear,
+         {2, 1 - 3 * 0x1p-53}},
         {"collinear far out", {1e15, 1e15}, {2e15, 2e15}, {-3e15, -3e15 + 2}, CircleStatus::collinear,
          {-3e15, -3e15 + 2.5}},
     };
