@@ -135,7 +135,7 @@ void quick_circle(double x1, double y1, const Bounded& ux, const Bounded& uy, co
 namespace detail {
 
 CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, double y3, double& cx,
-                        double& cy, double& r, bool quick_allowed) {
+                        double& cy, double& r, bool quick_allowed, Handover* handover) {
     cx = 0.0;
     cy = 0.0;
     r = 0.0;
@@ -163,12 +163,14 @@ CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, d
         const int line = quick_collinear(p, cross);
         if (line > 0) return CircleStatus::collinear;
         if (line == 0) {
+            if (handover != nullptr) ++handover->decisions;
             exact_sides(p, exact);
             have_exact = true;
             if (may_be_collinear(p, exact.cross)) return CircleStatus::collinear;
         }
         quick_circle(x1, y1, ux, uy, vx, vy, cross, centre_x, centre_y, radius);
     } else {
+        if (handover != nullptr) ++handover->decisions;
         exact_sides(p, exact);
         have_exact = true;
         // The area's approximation, within 2^-51 of it, as a bounded value
@@ -183,6 +185,7 @@ CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, d
 
     const bool need_cx = centre_x == 0.0, need_cy = centre_y == 0.0, need_r = radius == 0.0;
     if (need_cx || need_cy || need_r) {
+        if (handover != nullptr) handover->outputs += int{need_cx} + int{need_cy} + int{need_r};
         if (!have_exact) exact_sides(p, exact);
         exact_circle(exact, need_cx, need_cy, need_r, centre_x, centre_y, radius);
     }

@@ -45,7 +45,7 @@ double quick_radius(double a, double b, double c, double m) {
 
 namespace detail {
 
-std::int16_t circr_path(double l1, double l2, double l3, double& r, bool quick) {
+std::int16_t circr_path(double l1, double l2, double l3, double& r, bool quick, Handover* handover) {
     r = 0.0;
     double a = l1, b = l2, c = l3;
     if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) return 0;
@@ -68,6 +68,7 @@ std::int16_t circr_path(double l1, double l2, double l3, double& r, bool quick) 
         }
     }
 
+    if (handover != nullptr) ++handover->outputs;
     // With a >= b >= c > 0, c > a - b is the whole triangle inequality.
     Exact<1> ea, eb, ec;
     assign(ea, a);
