@@ -42,6 +42,7 @@ struct Known {
 // Circles whose exact centre and radius are known: the results are those
 // values rounded to the nearest double, exactly.
 TEST(Circ3, KnownCircles) {
+    const double L = std::numeric_limits<double>::max(), t = 0x1p1000;
     // clang-format off
     const Known cases[] = {
         {"3-4-5", {0, 0}, {4, 0}, {0, 3}, 2, 1.5, 2.5},
@@ -52,6 +53,10 @@ TEST(Circ3, KnownCircles) {
         {"huge", {1e200, 0}, {0, 1e200}, {-1e200, 0}, 0, 0, 1e200},
         {"tiny", {1e-200, 0}, {0, 1e-200}, {-1e-200, 0}, 0, 0, 1e-200},
         {"symmetric about x = 0", {0, 2.4}, {1, 0.7}, {-1, 0.7}, 0, 1.2558823529411764, 1.1441176470588235},
+        // The centres lie on the largest double, at either end: the rounding
+        // steps up to it, and from -L past it towards -2^1024.
+        {"at the largest double", {L, t}, {L, -t}, {L - t, 0}, L, 0, t},
+        {"at the most negative double", {-L, t}, {-L, -t}, {-L + t, 0}, -L, 0, t},
     };
     // clang-format on
     for (const Known& c : cases) {
@@ -60,7 +65,8 @@ TEST(Circ3, KnownCircles) {
         EXPECT_EQ(f.cx, c.cx) << c.name;
         EXPECT_EQ(f.cy, c.cy) << c.name;
         EXPECT_EQ(f.r, c.r) << c.name;
-        EXPECT_FALSE(std::signbit(f.cx) || std::signbit(f.cy)) << c.name << ": an exact zero is +0";
+        EXPECT_FALSE((f.cx == 0 && std::signbit(f.cx)) || (f.cy == 0 && std::signbit(f.cy)))
+            << c.name << ": an exact zero is +0";
     }
 }
 
@@ -124,6 +130,8 @@ TEST(Circ3, PointsThatDetermineNoCircle) {
         {"vertical", {2, -1}, {2, 7}, {2, 3}, CircleStatus::collinear},
         {"far out on one line", {500000.1, 5000000.3}, {500000.2, 5000000.7}, {500000.4, 5000001.5},
          CircleStatus::collinear},
+        {"on one line only through products of two moves", {1, 1}, {1 - 7 * 0x1p-53, 1 + 3 * 0x1p-52},
+         {1 - 0x1p-53, 1 + 2 * 0x1p-52}, CircleStatus::collinear},
         {"middle point repeated far away", {1e15, 1e15}, {2e15, 2e15}, {-3e15, -3e15}, CircleStatus::collinear},
         {"infinite", {inf, 0}, {0, 1}, {1, 0}, CircleStatus::out_of_range},
         {"minus infinite", {0, 0}, {0, -inf}, {1, 0}, CircleStatus::out_of_range},
