@@ -50,9 +50,11 @@ inline constexpr double tiny = 0x1p-1060;
 inline constexpr double bound_slack = 1.0 + 0x1p-40;
 
 // Whether hi + lo is a pair: |lo| at most half an ulp of hi (or both 0).
+// A quotient by a tiny divisor may overflow; what is formed from it is not
+// finite, and neither settles anything nor needs to be a pair.
 inline bool is_pair(double hi, double lo) {
-    return std::fabs(lo) <= std::fabs(hi) * 0x1p-53 || (hi == 0.0 && lo == 0.0) ||
-           std::fabs(lo) <= std::numeric_limits<double>::denorm_min();
+    return !std::isfinite(hi) || !std::isfinite(lo) || std::fabs(lo) <= std::fabs(hi) * 0x1p-53 ||
+           (hi == 0.0 && lo == 0.0) || std::fabs(lo) <= std::numeric_limits<double>::denorm_min();
 }
 
 // a + b exactly (two-sum): error 0. a + b must be finite.
