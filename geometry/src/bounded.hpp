@@ -82,6 +82,21 @@ inline Bounded plus(const Bounded& a, const Bounded& b) {
     return r;
 }
 
+// a + b for operands of one sign (or 0): as plus, but s, the rounded sum of
+// the high parts, is at least as large as each of them, and the rest, at
+// most 2u|s|, needs no full two-sum to join it. Same bound.
+inline Bounded plus_same_sign(const Bounded& a, const Bounded& b) {
+    assert(is_pair(a.hi, a.lo) && is_pair(b.hi, b.lo));
+    assert(!(a.hi > 0.0 && b.hi < 0.0) && !(a.hi < 0.0 && b.hi > 0.0));
+    double s = 0.0, e = 0.0;
+    two_sum(a.hi, b.hi, s, e);
+    const double t = a.lo + b.lo;
+    Bounded r{0.0, 0.0, 0.0};
+    quick_two_sum(s, e + t, r.hi, r.lo);
+    r.error = a.error + b.error + 0x1p-104 * (std::fabs(a.hi) + std::fabs(b.hi)) + tiny;
+    return r;
+}
+
 inline Bounded negated(const Bounded& a) { return {-a.hi, -a.lo, a.error}; }
 
 inline Bounded minus(const Bounded& a, const Bounded& b) { return plus(a, negated(b)); }
@@ -104,9 +119,56 @@ inline Bounded times(const Bounded& a, const Bounded& b) {
     two_product(a.hi, b.hi, p, e);
     e += a.hi * b.lo + a.lo * b.hi;
     Bounded r{0.0, 0.0, 0.0};
-    two_sum(p, e, r.hi, r.lo);
+    quick_two_sum(p, e, r.hi, r.lo);  // |e| <= 3u|p|
     r.error = (std::fabs(a.hi) * b.error + std::fabs(b.hi) * a.error) * (1.0 + 0x1p-52) + a.error * b.error +
               0x1p-102 * std::fabs(p) + tiny;
+    return r;
+}
+
+// Σ a_i for n exact doubles (n <= 16), when they cancel: two passes of the
+// error-free cascade of two-sums (each pass leaves the sum of the n values
+// unchanged, its rounded total last and the roundings' errors before it, the
+// errors of the second pass far below those of the first), then the total
+// of the second pass as hi and the sum of its errors in doubles as lo. That
+// sum of n - 1 terms errs by at most (n - 2)u times the sum of their
+// magnitudes R, and joining hi and lo by a two-sum is exact: the error is
+// below 2^-49·R (n <= 16), bounded by 2^-48·R and tiny.
+inline Bounded distilled_sum(double (&a)[16], int n) {
+    assert(n >= 2 && n <= 16);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 1; i < n; ++i) two_sum(a[i], a[i - 1], a[i], a[i - 1]);
+    }
+    double lo = 0.0, rest = 0.0;
+    for (int i = 0; i < n - 1; ++i) {
+        lo += a[i];
+        rest += std::fabs(a[i]);
+    }
+    Bounded r{0.0, 0.0, 0.0};
+    two_sum(a[n - 1], lo, r.hi, r.lo);
+    r.error = 0x1p-48 * rest + tiny;
+    return r;
+}
+
+// a·d - b·c exactly in its terms, for pairs with error 0 (the differences of
+// doubles): the eight products of their parts, each exact by Dekker's method
+// (or off by tiny where it underflows), summed by distilled_sum. For an area
+// of nearly collinear points, whose terms cancel far beyond what times and
+// minus keep.
+inline Bounded distilled_cross(const Bounded& a, const Bounded& d, const Bounded& b, const Bounded& c) {
+    assert(a.error == 0.0 && b.error == 0.0 && c.error == 0.0 && d.error == 0.0);
+    double t[16];
+    const double left[2] = {a.hi, a.lo}, right[2] = {d.hi, d.lo};
+    const double left2[2] = {-b.hi, -b.lo}, right2[2] = {c.hi, c.lo};
+    int n = 0;
+    for (int i = 0; i < 2; ++i) {
+        for (int j = 0; j < 2; ++j) {
+            two_product(left[i], right[j], t[n], t[n + 1]);
+            two_product(left2[i], right2[j], t[n + 2], t[n + 3]);
+            n += 4;
+        }
+    }
+    Bounded r = distilled_sum(t, n);
+    r.error += 8.0 * tiny;  // the products' underflow
     return r;
 }
 

@@ -119,15 +119,16 @@ void quick_circle(double x1, double y1, const Bounded& ux, const Bounded& uy, co
                   const Bounded& vy, const Bounded& cross, double& cx, double& cy, double& r) {
     using detail::minus;
     using detail::plus;
+    using detail::plus_same_sign;
     using detail::times;
     const Bounded d = detail::scaled(cross, 2.0);
-    const Bounded uu = plus(times(ux, ux), times(uy, uy));
-    const Bounded vv = plus(times(vx, vx), times(vy, vy));
+    const Bounded uu = plus_same_sign(times(ux, ux), times(uy, uy));
+    const Bounded vv = plus_same_sign(times(vx, vx), times(vy, vy));
     const Bounded wx = detail::over(minus(times(vy, uu), times(uy, vv)), d);
     const Bounded wy = detail::over(minus(times(ux, vv), times(vx, uu)), d);
     cx = detail::certified_rounding(plus(detail::exact(x1), wx));
     cy = detail::certified_rounding(plus(detail::exact(y1), wy));
-    r = detail::certified_rounding(detail::root(plus(times(wx, wx), times(wy, wy))));
+    r = detail::certified_rounding(detail::root(plus_same_sign(times(wx, wx), times(wy, wy))));
 }
 
 }  // namespace
@@ -159,7 +160,10 @@ CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, d
         // Differences of coordinates below 2^250: exact pairs.
         const Bounded ux = exact_sum(x2, -x1), uy = exact_sum(y2, -y1);
         const Bounded vx = exact_sum(x3, -x1), vy = exact_sum(y3, -y1);
-        const Bounded cross = minus(times(ux, vy), times(uy, vx));
+        Bounded cross = minus(times(ux, vy), times(uy, vx));
+        // Nearly collinear points cancel in the area: their terms summed
+        // without loss then.
+        if (!(cross.error <= std::fabs(cross.hi) * 0x1p-80)) cross = distilled_cross(ux, vy, uy, vx);
         const int line = quick_collinear(p, cross);
         if (line > 0) return CircleStatus::collinear;
         if (line == 0) {

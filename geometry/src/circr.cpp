@@ -30,12 +30,11 @@ double quick_radius(double a, double b, double c, double m) {
     using detail::Bounded;
     using detail::exact;
     using detail::exact_sum;
-    using detail::plus;
     using detail::times;
-    const Bounded s1 = plus(exact_sum(a, b), exact(c));
+    const Bounded s1 = detail::plus_same_sign(exact_sum(a, b), exact(c));
     const Bounded excess = exact_sum(c, -m);
     const Bounded s3 = exact_sum(c, m);
-    const Bounded s4 = plus(exact_sum(b, -c), exact(a));
+    const Bounded s4 = detail::plus_same_sign(exact_sum(b, -c), exact(a));
     const Bounded area16 = times(times(s1, excess), times(s3, s4));
     const Bounded abc = times(times(exact(a), exact(b)), exact(c));
     return detail::certified_rounding(detail::over(abc, detail::root(area16)));

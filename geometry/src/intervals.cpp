@@ -35,7 +35,7 @@ bool overlap(double a, Reach ra, double b, Reach rb) {
         std::swap(ra, rb);
     }
     const double reach_estimate = power_at_least(ra.above) + power_at_least(rb.below);
-    if (b - a > 2.0 * reach_estimate) return false;
+    if (b - a > 2.0 * reach_estimate) return false;  // b - a > reach_estimate, rounding allowed for
     Exact<1> ea, eb, gap;
     assign(ea, a);
     assign(eb, b);
@@ -111,58 +111,81 @@ bool may_coincide(const StoredPoint& a, const StoredPoint& b) {
     return overlap(a.x_value, a.x, b.x_value, b.x) && overlap(a.y_value, a.y, b.y_value, b.y);
 }
 
-// First the bound of all the moves can do, in doubles: |side_i|·M_i over
-// the six moves and M_a·M_b over the six products, M being the larger reach
-// of each interval, at least 2^-1022 (a larger bound is still a bound). The
-// true sides are within 2^-53 of the rounded ones, the twelve products with
-// powers of two exact (or off by 2^-1075 where they underflow, covered by
-// tiny), and the eleven sums of nonnegative terms each round by 2^-53: the
-// bound computed is at least the true one times (1 - 2^-53)^13 > 1 - 2^-49.
-// Points whose area exceeds it by the factor 1 + 2^-45, and tiny, are not on
-// one line.
-//
-// Then one corner of the intervals, each move towards the side that takes
-// the area towards 0 (opposite to the sign of area·side), as a witness: when
-// the area there has certainly the other sign, some choice between has area
-// 0. Its terms are the area, six side·move products (each within 2^-53 of
-// the true one by the side's rounding) and six products of moves (exact, or
-// off by 2^-1075); their sum in doubles, thirteen roundings, is within
-// 13·2^-53 T of the exact sum, T being the sum of the terms' magnitudes. So
-// the error is below area.error + 2^-48 T + tiny.
+// The area is affine in each move, so over the intervals the moves lower
+// area_sign·area most at the corner where each move goes towards the side
+// that lowers it (opposite to the sign of area·side), by its full reach
+// that way; the products of two moves then add at most P = Σ M_a·M_b, M
+// being the larger reach of each interval. With L the six linear terms at
+// that corner and W the products of two moves there:
+//   - area_sign·(area + L + W) < 0: that corner has the other sign, and
+//     some choice between has area 0: the points may lie on one line;
+//   - area_sign·(area + L) - P > 0: no corner, and so no choice inside the
+//     intervals, reaches 0: they do not.
+// In doubles: each side within 2^-53 of the true one (one rounding), each
+// product with a power of two exact or off by 2^-1075 where it underflows,
+// and a sum of thirteen terms within 13·2^-53·T of the exact one, T the sum
+// of the terms' magnitudes (the area's included; T itself rounds by less
+// than 2^-49 of itself). So each test allows area.error (enlarged, see
+// bounded.hpp), 2^-48·T and tiny. A reach of 2^-1075 (0 and the
+// subnormals), not a double, counts as 0 in the witness (a move that stays
+// inside) and as 2^-1074 in the bound (one that reaches beyond). When the
+// area's own sign is not certain (it may be 0), the corners lowest each
+// way, certainly of opposite signs, show a zero between them.
+namespace {
+
+// The corner that lowers toward·area most, for toward = +1 or -1: the value
+// of the area there with the moves inside the intervals (inside), its linear
+// part with the moves at their reach beyond (linear_beyond), and T.
+struct Corner {
+    double inside;
+    double linear_beyond;
+    double total;
+};
+
+Corner lowest_corner(const Reach (&r)[6], const double (&side)[6], double value, double toward) {
+    double inside[6];
+    Corner c{value, value, std::fabs(value)};
+    for (int i = 0; i < 6; ++i) {
+        const bool up = toward * side[i] <= 0.0;
+        const int reach = up ? r[i].above : r[i].below;
+        inside[i] = up ? power_at_most(reach) : -power_at_most(reach);
+        c.inside += side[i] * inside[i];
+        const double term = side[i] * (up ? power_at_least(reach) : -power_at_least(reach));
+        c.linear_beyond += term;
+        c.total += std::fabs(term);
+    }
+    for (const MovePair& m : move_pairs) c.inside += m.sign * inside[m.a] * inside[m.b];
+    return c;
+}
+
+}  // namespace
+
 int quick_collinear(const StoredPoint (&p)[3], const Bounded& area) {
-    if (!certain_sign(area)) return 0;
-    const double area_sign = area.hi > 0.0 ? 1.0 : -1.0;
     Reach r[6];
     reaches(p, r);
     double side[6];
     sides(p, side);
-
-    double largest_move[6];
-    for (int i = 0; i < 6; ++i) largest_move[i] = power_at_least(std::max({r[i].below, r[i].above, -1022}));
-    double bound = 0.0;
-    for (int i = 0; i < 6; ++i) bound += std::fabs(side[i]) * largest_move[i];
-    for (const MovePair& m : move_pairs) bound += largest_move[m.a] * largest_move[m.b];
-    if (std::isfinite(bound) && lowest_magnitude(area) > bound * (1.0 + 0x1p-45) + tiny) return -1;
-
-    double move[6];
-    for (int i = 0; i < 6; ++i) {
-        const bool up = area_sign * side[i] <= 0.0;
-        move[i] = up ? power_at_most(r[i].above) : -power_at_most(r[i].below);
-    }
-    double moved = area.hi + area.lo;
-    double total = std::fabs(area.hi);
-    for (int i = 0; i < 6; ++i) {
-        const double term = side[i] * move[i];
-        moved += term;
-        total += std::fabs(term);
-    }
+    double products = 0.0;
     for (const MovePair& m : move_pairs) {
-        const double term = m.sign * move[m.a] * move[m.b];
-        moved += term;
-        total += std::fabs(term);
+        products += power_at_least(std::max(r[m.a].below, r[m.a].above)) *
+                    power_at_least(std::max(r[m.b].below, r[m.b].above));
     }
-    if (std::isfinite(total) && area_sign * moved < -(area.error * bound_slack + 0x1p-48 * total + tiny))
-        return 1;
+    const double value = area.hi + area.lo;
+    auto allowance = [&](const Corner& c) {
+        return area.error * bound_slack + 0x1p-48 * (c.total + products) + tiny;
+    };
+    if (!certain_sign(area)) {
+        // The area may be 0, or of either sign: the points may lie on one line
+        // when corners of both signs are certain.
+        const Corner down = lowest_corner(r, side, value, 1.0), up = lowest_corner(r, side, value, -1.0);
+        if (!std::isfinite(down.total + up.total + products)) return 0;
+        return down.inside < -allowance(down) && up.inside > allowance(up) ? 1 : 0;
+    }
+    const double area_sign = area.hi > 0.0 ? 1.0 : -1.0;
+    const Corner c = lowest_corner(r, side, value, area_sign);
+    if (!std::isfinite(c.total + products)) return 0;
+    if (area_sign * c.inside < -allowance(c)) return 1;
+    if (area_sign * c.linear_beyond - products > allowance(c)) return -1;
     return 0;
 }
 
