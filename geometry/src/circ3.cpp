@@ -131,6 +131,55 @@ void quick_circle(double x1, double y1, const Bounded& ux, const Bounded& uy, co
     r = detail::certified_rounding(detail::root(plus_same_sign(times(wx, wx), times(wy, wy))));
 }
 
+// Whether the centre's coordinate on one axis is exactly 0, proven: for the
+// x axis, whether S = Σ s_i (y_(i+1) - y_(i+2)) is 0, and for the y axis
+// S = Σ s_i (x_(i+2) - x_(i+1)), s_i = x_i² + y_i² (Cramer's rule about the
+// origin: the centre is (S_x, S_y) / (2 area), the area not 0). Each
+// difference is a pair (two-sum), each square a pair (Dekker), and each of
+// their products splits into four exact products of doubles: 48 doubles
+// whose sum is S exactly. That holds when no product loses a bit to
+// underflow: for coordinates 0 or in [2^-300, 2^250], whose last places are
+// at least 2^-352, every part is a whole multiple of 2^-1056 and below
+// 2^760. Passes of the error-free cascade of two-sums keep the sum and
+// gather it into the last place; when all the others are 0, the last is S.
+// At most six passes; what they leave undecided (or a nonzero S) is for the
+// exact arithmetic.
+bool centre_is_zero(const double (&x)[3], const double (&y)[3], bool x_axis) {
+    for (int i = 0; i < 3; ++i) {
+        for (double c : {x[i], y[i]}) {
+            if (c != 0.0 && !(std::fabs(c) >= 0x1p-300)) return false;
+        }
+    }
+    const double(&across)[3] = x_axis ? y : x;
+    double t[48];
+    int n = 0;
+    for (int i = 0; i < 3; ++i) {
+        double square[4];
+        detail::two_product(x[i], x[i], square[0], square[1]);
+        detail::two_product(y[i], y[i], square[2], square[3]);
+        // y_(i+1) - y_(i+2) for the x axis, x_(i+2) - x_(i+1) for the y axis.
+        const double from = x_axis ? across[(i + 1) % 3] : across[(i + 2) % 3];
+        const double to = x_axis ? across[(i + 2) % 3] : across[(i + 1) % 3];
+        double difference[2];
+        detail::two_sum(from, -to, difference[0], difference[1]);
+        for (double part : square) {
+            for (double d : difference) {
+                if (part == 0.0 || d == 0.0) continue;  // often: a difference or a square is exact
+                detail::two_product(part, d, t[n], t[n + 1]);
+                n += 2;
+            }
+        }
+    }
+    if (n == 0) return true;
+    for (int pass = 0; pass < 6; ++pass) {
+        for (int i = 1; i < n; ++i) detail::two_sum(t[i], t[i - 1], t[i], t[i - 1]);
+        bool rest_zero = true;
+        for (int i = 0; i < n - 1 && rest_zero; ++i) rest_zero = t[i] == 0.0;
+        if (rest_zero) return t[n - 1] == 0.0;
+    }
+    return false;
+}
+
 }  // namespace
 
 namespace detail {
@@ -154,6 +203,7 @@ CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, d
     }
 
     double centre_x = 0.0, centre_y = 0.0, radius = 0.0;
+    bool zero_x = false, zero_y = false;
     ExactSides exact;
     bool have_exact = false;
     if (quick) {
@@ -173,6 +223,10 @@ CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, d
             if (may_be_collinear(p, exact.cross)) return CircleStatus::collinear;
         }
         quick_circle(x1, y1, ux, uy, vx, vy, cross, centre_x, centre_y, radius);
+        // A centre coordinate that is exactly 0 has no rounding to settle.
+        const double xs[3] = {x1, x2, x3}, ys[3] = {y1, y2, y3};
+        zero_x = centre_x == 0.0 && centre_is_zero(xs, ys, true);
+        zero_y = centre_y == 0.0 && centre_is_zero(xs, ys, false);
     } else {
         if (handover != nullptr) ++handover->decisions;
         exact_sides(p, exact);
@@ -187,7 +241,8 @@ CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, d
         if (line > 0 || (line == 0 && may_be_collinear(p, exact.cross))) return CircleStatus::collinear;
     }
 
-    const bool need_cx = centre_x == 0.0, need_cy = centre_y == 0.0, need_r = radius == 0.0;
+    const bool need_cx = centre_x == 0.0 && !zero_x, need_cy = centre_y == 0.0 && !zero_y;
+    const bool need_r = radius == 0.0;
     if (need_cx || need_cy || need_r) {
         if (handover != nullptr) handover->outputs += int{need_cx} + int{need_cy} + int{need_r};
         if (!have_exact) exact_sides(p, exact);

@@ -30,6 +30,7 @@ double power_at_most(int k) { return k >= -1074 ? power_at_least(k) : 0.0; }
 // far apart are told by their difference in doubles, within 2^-53 of itself
 // (or infinite), against twice an upper bound of the reaches.
 bool overlap(double a, Reach ra, double b, Reach rb) {
+    if (a == b) return true;
     if (a > b) {
         std::swap(a, b);
         std::swap(ra, rb);
