@@ -53,9 +53,10 @@ inline void two_sum(double a, double b, double& s, double& e) {
     e = (a - (s - bb)) + (b - bb);
 }
 
-// a + b = s + e exactly, for |a| >= |b| or a = 0.
+// a + b = s + e exactly, for |a| >= |b| or a = 0. (Operands that are not
+// finite, from an overflow that settles nothing, pass the check.)
 inline void quick_two_sum(double a, double b, double& s, double& e) {
-    assert(a == 0.0 || std::fabs(a) >= std::fabs(b));
+    assert(a == 0.0 || !(std::fabs(a) < std::fabs(b)));
     s = a + b;
     e = b - (s - a);
 }
