@@ -66,6 +66,15 @@ inline Bounded exact_sum(double a, double b) {
 
 inline Bounded exact(double a) { return {a, 0.0, 0.0}; }
 
+// a·b exactly (Dekker's product), for doubles whose product neither
+// overflows nor loses its error term below the normal doubles (the callers'
+// ranges keep it above 2^-969): error 0.
+inline Bounded exact_product(double a, double b) {
+    Bounded r{0.0, 0.0, 0.0};
+    two_product(a, b, r.hi, r.lo);
+    return r;
+}
+
 // a + b. With s + e = a.hi + b.hi exactly, the sum of the low parts t
 // (|t| <= u (|a.hi| + |b.hi|)) is rounded once (error <= u |t|), and e + t
 // (|e + t| <= 2u (|a.hi| + |b.hi|)) once more (error <= 2u² (...)); the last
@@ -182,30 +191,35 @@ inline double lowest_magnitude(const Bounded& a) {
 inline bool certain_sign(const Bounded& a) { return lowest_magnitude(a) > 0.0; }
 
 // a / b, when b's error is below 2^-20 of it (else gives an error of
-// infinity: nothing is settled from it). q1 = a.hi / b.hi; p + pe = q1·b.hi
-// exactly; the remainder R = A - q1·B = (a.hi - p) - pe - q1·b.lo + a.lo is
-// formed with a.hi - p exact (Sterbenz) and three roundings, of terms below
-// 2u|q1 b.hi|, 4u|..| and 5u|..|: at most 2^-101 |q1 b.hi|. q2 = r / b.hi
-// rounds once more (u |q2|, |q2| <= 2^-50 |q1|), and r / b.hi differs from
-// R / B by the remainder's rounding over |B| and by r·b.lo / (B·b.hi), each
-// at most 2^-100 |q1|. In all below 2^-98 |q1|, besides tiny. The operands'
-// errors propagate as |A/B - Ar/Br| <= (ea + |Ar/Br| eb) / (|Br| - eb),
-// with |Ar/Br| <= |q1| (1 + 2^-50) and |Br| - eb >= |b.hi| (1 - 2^-19).
+// infinity: nothing is settled from it). One division, inv = fl(1/b.hi)
+// (within u of 1/b.hi), and products with it: q1 = fl(a.hi·inv), within 2u
+// of a.hi/b.hi; p + pe = q1·b.hi exactly; the remainder
+// R = A - q1·B = (a.hi - p) - pe - q1·b.lo + a.lo is formed with a.hi - p
+// exact (Sterbenz: p is within 2^-51 of a.hi) and three roundings of terms
+// below 5u|q1 b.hi|, in all below 11u² < 2^-101 of |q1 b.hi|; |R| stays
+// below 5u|q1 b.hi|. q2 = fl(r·inv) is within 2u of r / b.hi, that is
+// within 2^-102 |q1|, and r / b.hi differs from R / B by the remainder's
+// rounding over |B| (2^-101 |q1| and a little) and by r·b.lo / (B·b.hi)
+// (below 2^-103 |q1|). In all below 2^-99 |q1|; 2^-98 |q1| and tiny are
+// allowed. The operands' errors propagate as
+// |A/B - Ar/Br| <= (ea + |Ar/Br| eb) / (|Br| - eb), with
+// |Ar/Br| <= |q1| (1 + 2^-50) and 1 / (|Br| - eb) <= |inv| (1 + 2^-18).
 inline Bounded over(const Bounded& a, const Bounded& b) {
     assert(is_pair(a.hi, a.lo) && is_pair(b.hi, b.lo));
     const double infinite = std::numeric_limits<double>::infinity();
     if (!(b.error * bound_slack <= std::fabs(b.hi) * 0x1p-20)) return {0.0, 0.0, infinite};
-    const double q1 = a.hi / b.hi;
+    const double inv = 1.0 / b.hi;
+    const double q1 = a.hi * inv;
     double p = 0.0, pe = 0.0;
     two_product(q1, b.hi, p, pe);
     pe += q1 * b.lo;
     const double remainder = ((a.hi - p) - pe) + a.lo;
-    const double q2 = remainder / b.hi;
+    const double q2 = remainder * inv;
     Bounded r{0.0, 0.0, 0.0};
     two_sum(q1, q2, r.hi, r.lo);
     const double q = std::fabs(q1);
     r.error =
-        (a.error + q * (1.0 + 0x1p-50) * b.error) / (std::fabs(b.hi) * (1.0 - 0x1p-19)) + 0x1p-98 * q + tiny;
+        (a.error + q * (1.0 + 0x1p-50) * b.error) * (std::fabs(inv) * (1.0 + 0x1p-18)) + 0x1p-98 * q + tiny;
     return r;
 }
 

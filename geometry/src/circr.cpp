@@ -36,7 +36,7 @@ double quick_radius(double a, double b, double c, double m) {
     const Bounded s3 = exact_sum(c, m);
     const Bounded s4 = detail::plus_same_sign(exact_sum(b, -c), exact(a));
     const Bounded area16 = times(times(s1, excess), times(s3, s4));
-    const Bounded abc = times(times(exact(a), exact(b)), exact(c));
+    const Bounded abc = times(detail::exact_product(a, b), exact(c));  // ab >= 2^-400
     return detail::certified_rounding(detail::over(abc, detail::root(area16)));
 }
 
