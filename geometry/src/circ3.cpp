@@ -212,8 +212,9 @@ CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, d
         const Bounded vx = exact_sum(x3, -x1), vy = exact_sum(y3, -y1);
         Bounded cross = minus(times(ux, vy), times(uy, vx));
         // Nearly collinear points cancel in the area: their terms summed
-        // without loss then.
-        if (!(cross.error <= std::fabs(cross.hi) * 0x1p-80)) cross = distilled_cross(ux, vy, uy, vx);
+        // without loss then, where the area's relative error would leave a
+        // rounding of the outputs undecided more than once in 2^12 calls.
+        if (!(cross.error <= std::fabs(cross.hi) * 0x1p-66)) cross = distilled_cross(ux, vy, uy, vx);
         const int line = quick_collinear(p, cross);
         if (line > 0) return CircleStatus::collinear;
         if (line == 0) {
