@@ -211,12 +211,19 @@ CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, d
         const Bounded ux = exact_sum(x2, -x1), uy = exact_sum(y2, -y1);
         const Bounded vx = exact_sum(x3, -x1), vy = exact_sum(y3, -y1);
         Bounded cross = minus(times(ux, vy), times(uy, vx));
-        // Nearly collinear points cancel in the area: their terms summed
-        // without loss then, where the area's relative error would leave a
-        // rounding of the outputs undecided more than once in 2^12 calls.
-        if (!(cross.error <= std::fabs(cross.hi) * 0x1p-66)) cross = distilled_cross(ux, vy, uy, vx);
-        const int line = quick_collinear(p, cross);
+        // Nearly collinear points cancel in the area. Its bound mostly
+        // decides the line all the same (the moves reach far beyond it); the
+        // terms are summed without loss where it does not, and for the
+        // circle where the area's relative error would leave a rounding of
+        // the outputs undecided more than once in 2^12 calls.
+        const auto imprecise = [](const Bounded& b) { return !(b.error <= std::fabs(b.hi) * 0x1p-66); };
+        int line = quick_collinear(p, cross);
         if (line > 0) return CircleStatus::collinear;
+        if (imprecise(cross)) {
+            cross = distilled_cross(ux, vy, uy, vx);
+            if (line == 0) line = quick_collinear(p, cross);
+            if (line > 0) return CircleStatus::collinear;
+        }
         if (line == 0) {
             if (handover != nullptr) ++handover->decisions;
             exact_sides(p, exact);
