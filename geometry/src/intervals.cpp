@@ -31,6 +31,9 @@ double power_at_most(int k) { return k >= -1074 ? power_at_least(k) : 0.0; }
 // (or infinite), against twice an upper bound of the reaches.
 bool overlap(double a, Reach ra, double b, Reach rb) {
     if (a == b) return true;
+    // Each reach is at most 2^-53 of its value, or 2^-1075: far apart is
+    // told without them (the factor 4 covers the roundings of the test).
+    if (std::fabs(b - a) > 0x1p-51 * (std::fabs(a) + std::fabs(b)) + 0x1p-1072) return false;
     if (a > b) {
         std::swap(a, b);
         std::swap(ra, rb);
@@ -162,10 +165,24 @@ Corner lowest_corner(const Reach (&r)[6], const double (&side)[6], double value,
 }  // namespace
 
 int quick_collinear(const StoredPoint (&p)[3], const Bounded& area) {
-    Reach r[6];
-    reaches(p, r);
     double side[6];
     sides(p, side);
+    // First without the intervals' exact reaches: each is at most
+    // M = 2^-53 |coordinate| + 2^-1074 (2^-1075 for 0 and the subnormals),
+    // so Σ |side_i|·M_i + Σ M_a·M_b bounds what the moves can do; computed
+    // in doubles it is at least the true bound times 1 - 2^-49 (as below).
+    if (certain_sign(area)) {
+        const double coordinate[6] = {p[0].x_value, p[1].x_value, p[2].x_value,
+                                      p[0].y_value, p[1].y_value, p[2].y_value};
+        double largest[6];
+        for (int i = 0; i < 6; ++i) largest[i] = std::fabs(coordinate[i]) * 0x1p-53 + 0x1p-1074;
+        double bound = 0.0;
+        for (int i = 0; i < 6; ++i) bound += std::fabs(side[i]) * largest[i];
+        for (const MovePair& m : move_pairs) bound += largest[m.a] * largest[m.b];
+        if (std::isfinite(bound) && lowest_magnitude(area) > bound * (1.0 + 0x1p-45) + tiny) return -1;
+    }
+    Reach r[6];
+    reaches(p, r);
     double products = 0.0;
     for (const MovePair& m : move_pairs) {
         products += power_at_least(std::max(r[m.a].below, r[m.a].above)) *
