@@ -3,14 +3,26 @@
 // exact zero, nearly collinear points, magnitudes mixed in one set, and for
 // circr ordinary, needle-like and tie-making sides.
 //
+// First a table, measured side by side in one run: for each family the
+// time per call of the naive closed formula in doubles and of the routine,
+// each the median of rounds that alternate between the two over the same
+// sets, their ratio, and the share of calls that the quick path settled
+// whole (no decision and no output handed to the exact arithmetic). Then
+// Google Benchmark's own runs of the routines.
+//
 //   build/bench/geometry_bench [--benchmark_filter=...]
+//   (pin it for steadier figures: taskset -c 2 build/bench/geometry_bench)
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <random>
 #include <vector>
 
 #include "geometry/geometry.hpp"
+#include "geometry/src/paths.hpp"
 
 namespace {
 
@@ -116,6 +128,112 @@ void circr_family(benchmark::State& state) {
 }
 BENCHMARK(circr_family)->ArgName("family")->DenseRange(0, 2);
 
+// The closed formula in doubles, no decisions: what the routines are
+// measured against.
+void naive_circ3(const double (&v)[6], double& cx, double& cy, double& r) {
+    const double ux = v[2] - v[0], uy = v[3] - v[1], vx = v[4] - v[0], vy = v[5] - v[1];
+    const double d = 2 * (ux * vy - uy * vx), uu = ux * ux + uy * uy, vv = vx * vx + vy * vy;
+    const double wx = (vy * uu - uy * vv) / d, wy = (ux * vv - vx * uu) / d;
+    cx = v[0] + wx;
+    cy = v[1] + wy;
+    r = std::sqrt(wx * wx + wy * wy);
+}
+
+double naive_circr(const double (&v)[6]) {
+    const double a = v[0], b = v[1], c = v[2];
+    return a * b * c / std::sqrt((a + b + c) * (b + c - a) * (a + c - b) * (a + b - c));
+}
+
+// Nanoseconds per call of f over the sets, a few passes.
+template <class F>
+double time_per_call(const std::vector<Set>& sets, const F& f) {
+    constexpr int passes = 8;
+    const auto start = std::chrono::steady_clock::now();
+    for (int k = 0; k < passes; ++k) {
+        for (const Set& s : sets) f(s);
+    }
+    const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
+    return took.count() / (passes * static_cast<double>(sets.size()));
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+template <class Naive, class Routine, class Settled>
+void table_row(const char* name, const std::vector<Set>& sets, const Naive& naive, const Routine& routine,
+               const Settled& settled) {
+    constexpr int rounds = 21;
+    std::vector<double> naive_ns, routine_ns;
+    for (int i = 0; i < rounds; ++i) {
+        naive_ns.push_back(time_per_call(sets, naive));
+        routine_ns.push_back(time_per_call(sets, routine));
+    }
+    int whole = 0;
+    for (const Set& s : sets) whole += settled(s) ? 1 : 0;
+    const double n = median(naive_ns), t = median(routine_ns);
+    std::printf("%-34s %9.1f %9.2f %8.0f %9.3f%%\n", name, t, n, t / n,
+                100.0 * whole / static_cast<double>(sets.size()));
+}
+
+void print_table() {
+    static const char* const circ3_names[] = {
+        "circ3 typed decimals",          "circ3 national grid",
+        "circ3 thin triangles",          "circ3 symmetric, exact-zero centre",
+        "circ3 nearly collinear",        "circ3 magnitudes 1e-10..1e21",
+        "circ3 magnitudes 1e-300..1e300"};
+    static const char* const circr_names[] = {"circr ordinary", "circr needles", "circr ties"};
+    std::printf("%-34s %9s %9s %8s %10s\n", "family", "ns/call", "naive ns", "ratio", "settled");
+    volatile double sink = 0;
+    for (int family = 0; family <= 6; ++family) {
+        const std::vector<Set> sets = make_sets(family);
+        table_row(
+            circ3_names[family], sets,
+            [&](const Set& s) {
+                double cx, cy, r;
+                naive_circ3(s.v, cx, cy, r);
+                sink = cx + cy + r;
+            },
+            [&](const Set& s) {
+                double cx, cy, r;
+                geometry::circ3(s.v[0], s.v[1], s.v[2], s.v[3], s.v[4], s.v[5], cx, cy, r);
+                sink = cx + cy + r;
+            },
+            [](const Set& s) {
+                double cx, cy, r;
+                geometry::detail::Handover h;
+                geometry::detail::circ3_path(s.v[0], s.v[1], s.v[2], s.v[3], s.v[4], s.v[5], cx, cy, r, true,
+                                             &h);
+                return h.decisions == 0 && h.outputs == 0;
+            });
+    }
+    for (int family = 0; family <= 2; ++family) {
+        const std::vector<Set> sides = make_sides(family);
+        table_row(
+            circr_names[family], sides, [&](const Set& s) { sink = naive_circr(s.v); },
+            [&](const Set& s) {
+                double r;
+                geometry::circr(s.v[0], s.v[1], s.v[2], r);
+                sink = r;
+            },
+            [](const Set& s) {
+                double r;
+                geometry::detail::Handover h;
+                geometry::detail::circr_path(s.v[0], s.v[1], s.v[2], r, true, &h);
+                return h.outputs == 0;
+            });
+    }
+    static_cast<void>(sink);
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    print_table();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,13 +1,15 @@
 // Arbitrary doubles for the geometry: nothing may crash or be undefined;
 // circ3 and circr report no circle rather than a circle that is not finite,
 // and give the same bits, or the same refusal, in every order of their
-// points or sides.
+// points or sides; their quick path gives what the exact arithmetic alone
+// gives.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 #include "geometry/geometry.hpp"
+#include "geometry/src/paths.hpp"
 
 namespace {
 
@@ -40,8 +42,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     }
 
+    double ex = 1, ey = 1, er = 1;
+    if (geometry::detail::circ3_path(v[0], v[1], v[2], v[3], v[4], v[5], ex, ey, er, false) != status ||
+        !same(cx, ex) || !same(cy, ey) || !same(r, er)) {
+        __builtin_trap();
+    }
+
     r = 1;
     const int found = geometry::circr(v[5], v[6], v[7], r);
+    er = 1;
+    if (geometry::detail::circr_path(v[5], v[6], v[7], er, false) != found || !same(r, er)) __builtin_trap();
     if (found == 1) {
         if (!std::isfinite(r) || !(r > 0)) __builtin_trap();
     } else if (r != 0) {

@@ -48,10 +48,11 @@ std::int16_t isect(double x1, double y1, double x2, double y2, double x3, double
 
 // What circ3 found: a circle, or why the points determine none.
 enum class CircleStatus : std::int16_t {
-    found = 1,         // cx, cy and r hold the circle
-    coincide = 0,      // two of the points may be one point
-    collinear = -1,    // the three points may lie on one line
-    out_of_range = -2  // a coordinate is not finite, or the circle lies beyond the doubles
+    found = 1,          // cx, cy and r hold the circle
+    coincide = 0,       // two of the points may be one point
+    collinear = -1,     // the three points may lie on one line
+    out_of_range = -2,  // a coordinate is not finite
+    too_large = -3      // the centre or the radius lies beyond the doubles
 };
 
 // The circle through P1, P2 and P3: centre (cx, cy) and radius r, each the
@@ -62,20 +63,28 @@ enum class CircleStatus : std::int16_t {
 // 2(P3 - P1)·w = |P3 - P1|² by Cramer's rule, and r = |w|, all in exact
 // arithmetic on doubles, whatever their size.
 //
-// A stored coordinate stands for every typed value that rounds to it: those
-// within half a unit in its last place (for 0, half the smallest subnormal).
-// No circle is claimed that such values do not determine; then cx, cy and r
-// are 0 and the status says why:
+// A stored coordinate stands for exactly the typed values that round to it:
+// the reals up to halfway to its neighbour on each side, which is half a
+// unit in its last place, except below a power of two, whose lower
+// neighbour is half as near (for 0, half the smallest subnormal). The
+// intervals are taken closed, so that a halfway value counts for both of its
+// neighbours. No circle is claimed that such values do not determine; then
+// cx, cy and r are 0 and the status says why:
 //   - CircleStatus::coincide when the intervals of two points overlap in x
 //     and in y: (1, 1) and (1 + 2^-52, 1) may be one typed point;
 //   - CircleStatus::collinear when some choice of coordinates inside their
 //     intervals puts the three points on one line: (5, 1), (7, 1), (9, 1),
 //     and (0.1, 0.1), (0.2, 0.2), (0.3, 0.3). A thin but real triangle keeps
-//     its circle: (0, 0), (1, 1e-6), (2, 0) has radius 500000.0000005;
-//   - CircleStatus::out_of_range when a coordinate is infinite or NaN, or
-//     the centre or the radius rounds beyond the largest double.
-// Allocates nothing; takes a few microseconds for points of like size, and
-// more as their magnitudes spread (1e-300 with 1e300).
+//     its circle: (0, 0), (1, 1e-6), (2, 0) has radius 500000.0000005, and
+//     (0, 1), (1, 1), (2, 0.9999999999999997) has one;
+//   - CircleStatus::out_of_range when a coordinate is infinite or NaN;
+//   - CircleStatus::too_large when the centre or the radius rounds beyond
+//     the largest double: (MAX, MAX), (-MAX, -MAX), (MAX, -MAX).
+// Allocates nothing. Pairs of doubles with a bound on their own error settle
+// most calls in a few hundred nanoseconds; what they cannot prove (exact
+// ties, a centre coordinate that is exactly 0 where the error-free check
+// does not reach, coordinates beyond 2^250) is decided exactly, which takes
+// microseconds, and more as the magnitudes spread (1e-300 with 1e300).
 CircleStatus circ3(double x1, double y1, double x2, double y2, double x3, double y3, double& cx, double& cy,
                    double& r);
 
@@ -87,7 +96,8 @@ CircleStatus circ3(double x1, double y1, double x2, double y2, double x3, double
 // (after sorting, a >= b >= c, unless c > a - b exactly; so a zero,
 // negative or non-finite length is refused, and a needle whose short side
 // lies below the long sides' last unit is a triangle) or when the radius
-// rounds beyond the largest double.
+// rounds beyond the largest double. Bounded pairs of doubles settle sides in
+// [2^-200, 2^200] mostly; exact ties and the rest are decided exactly.
 std::int16_t circr(double l1, double l2, double l3, double& r);
 
 }  // namespace geometry

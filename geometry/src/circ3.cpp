@@ -1,17 +1,50 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "bounded.hpp"
 #include "double_double.hpp"
 #include "exact.hpp"
 #include "geometry/geometry.hpp"
 #include "intervals.hpp"
+#include "paths.hpp"
 #include "rounding.hpp"
 
 namespace geometry {
 
 namespace {
 
+using detail::Bounded;
 using detail::Exact;
+
+// The quick path takes points whose coordinates are below 2^250 in
+// magnitude: their differences are below 2^251, the products of three of
+// those below 2^756, and everything else formed from them is checked to be
+// finite or lies below 2^800 (see bounded.hpp).
+constexpr double quick_limit = 0x1p250;
+
+// The differences from P1 and the area, exactly, for the exact path.
+struct ExactSides {
+    Exact<1> x1, y1, ux, uy, vx, vy;
+    Exact<2> cross;
+};
+
+void exact_sides(const detail::StoredPoint (&p)[3], ExactSides& s) {
+    Exact<1> a;
+    assign(s.x1, p[0].x_value);
+    assign(s.y1, p[0].y_value);
+    assign(a, p[1].x_value);
+    subtract(a, s.x1, s.ux);
+    assign(a, p[1].y_value);
+    subtract(a, s.y1, s.uy);
+    assign(a, p[2].x_value);
+    subtract(a, s.x1, s.vx);
+    assign(a, p[2].y_value);
+    subtract(a, s.y1, s.vy);
+    Exact<2> t;
+    multiply(s.ux, s.vy, s.cross);
+    multiply(s.uy, s.vx, t);
+    subtract(s.cross, t, s.cross);
+}
 
 // |(x, y)|², exactly.
 void squared_length(const Exact<1>& x, const Exact<1>& y, Exact<2>& out) {
@@ -21,38 +54,47 @@ void squared_length(const Exact<1>& x, const Exact<1>& y, Exact<2>& out) {
     add(out, yy, out);
 }
 
-// The centre and the radius of the circle through P1, P2, P3, the points
-// not on one line. With u = P2 - P1, v = P3 - P1 and d = 2 (u × v), the
-// centre is P1 + w where
+// The outputs that the quick path left open, each formed exactly and rounded
+// once. With u = P2 - P1, v = P3 - P1 and d = 2 (u × v), the centre is
+// P1 + w where
 //   w = ((v_y |u|² - u_y |v|²) / d, (u_x |v|² - v_x |u|²) / d),
 // which meets both bisector equations 2 u·w = |u|² and 2 v·w = |v|²; the
-// radius is |w|. Each is formed exactly and rounded once.
-void circle(const detail::StoredPoint (&p)[3], const Exact<1>& ux, const Exact<1>& uy, const Exact<1>& vx,
-            const Exact<1>& vy, const Exact<2>& cross, double& cx, double& cy, double& r) {
+// radius is |w|.
+void exact_circle(const ExactSides& s, bool need_cx, bool need_cy, bool need_r, double& cx, double& cy,
+                  double& r) {
     Exact<2> d;
-    add(cross, cross, d);
+    add(s.cross, s.cross, d);
     Exact<2> uu, vv;
-    squared_length(ux, uy, uu);
-    squared_length(vx, vy, vv);
+    squared_length(s.ux, s.uy, uu);
+    squared_length(s.vx, s.vy, vv);
 
-    Exact<3> wx_d, wy_d, t3;  // w·d
-    multiply(vy, uu, wx_d);
-    multiply(uy, vv, t3);
-    subtract(wx_d, t3, wx_d);
-    multiply(ux, vv, wy_d);
-    multiply(vx, uu, t3);
-    subtract(wy_d, t3, wy_d);
+    Exact<3> wx_d, wy_d, t3;  // w·d, each formed where it is needed
+    if (need_cx || need_r) {
+        multiply(s.vy, uu, wx_d);
+        multiply(s.uy, vv, t3);
+        subtract(wx_d, t3, wx_d);
+    }
+    if (need_cy || need_r) {
+        multiply(s.ux, vv, wy_d);
+        multiply(s.vx, uu, t3);
+        subtract(wy_d, t3, wy_d);
+    }
 
     // The centre's coordinates as single quotients: (x1·d + w_x·d) / d, so
     // that only the one rounding to a double remains (an exact 0 is +0).
-    Exact<3> centre_x_d, centre_y_d;
-    multiply(p[0].x, d, centre_x_d);
-    add(centre_x_d, wx_d, centre_x_d);
-    multiply(p[0].y, d, centre_y_d);
-    add(centre_y_d, wy_d, centre_y_d);
-    cx = detail::round_quotient<2>(centre_x_d, d);
-    cy = detail::round_quotient<2>(centre_y_d, d);
-
+    if (need_cx) {
+        Exact<3> centre_x_d;
+        multiply(s.x1, d, centre_x_d);
+        add(centre_x_d, wx_d, centre_x_d);
+        cx = detail::round_quotient<2>(centre_x_d, d);
+    }
+    if (need_cy) {
+        Exact<3> centre_y_d;
+        multiply(s.y1, d, centre_y_d);
+        add(centre_y_d, wy_d, centre_y_d);
+        cy = detail::round_quotient<2>(centre_y_d, d);
+    }
+    if (!need_r) return;
     // r² = |w·d|² / d², its root mostly settled by pairs of doubles; else
     // formed exactly.
     using detail::Pair;
@@ -69,43 +111,163 @@ void circle(const detail::StoredPoint (&p)[3], const Exact<1>& ux, const Exact<1
     r = detail::round_square_root<4>(r2_d2, d2);
 }
 
+// The quick path's circle, from the bounded differences and area (the area
+// certainly not 0): each output that its bound settles, the others left 0.
+// The same formula as the exact path, in bounded pairs: w = (w·d) / d, the
+// centre P1 + w, the radius |w|.
+void quick_circle(double x1, double y1, const Bounded& ux, const Bounded& uy, const Bounded& vx,
+                  const Bounded& vy, const Bounded& cross, double& cx, double& cy, double& r) {
+    using detail::minus;
+    using detail::plus;
+    using detail::plus_same_sign;
+    using detail::times;
+    const Bounded d = detail::scaled(cross, 2.0);
+    const Bounded uu = plus_same_sign(times(ux, ux), times(uy, uy));
+    const Bounded vv = plus_same_sign(times(vx, vx), times(vy, vy));
+    const Bounded wx = detail::over(minus(times(vy, uu), times(uy, vv)), d);
+    const Bounded wy = detail::over(minus(times(ux, vv), times(vx, uu)), d);
+    cx = detail::certified_rounding(plus(detail::exact(x1), wx));
+    cy = detail::certified_rounding(plus(detail::exact(y1), wy));
+    r = detail::certified_rounding(detail::root(plus_same_sign(times(wx, wx), times(wy, wy))));
+}
+
+// Whether the centre's coordinate on one axis is exactly 0, proven: for the
+// x axis, whether S = Σ s_i (y_(i+1) - y_(i+2)) is 0, and for the y axis
+// S = Σ s_i (x_(i+2) - x_(i+1)), s_i = x_i² + y_i² (Cramer's rule about the
+// origin: the centre is (S_x, S_y) / (2 area), the area not 0). Each
+// difference is a pair (two-sum), each square a pair (Dekker), and each of
+// their products splits into four exact products of doubles: 48 doubles
+// whose sum is S exactly. That holds when no product loses a bit to
+// underflow: for coordinates 0 or in [2^-300, 2^250], whose last places are
+// at least 2^-352, every part is a whole multiple of 2^-1056 and below
+// 2^760. Passes of the error-free cascade of two-sums keep the sum and
+// gather it into the last place; when all the others are 0, the last is S.
+// At most six passes; what they leave undecided (or a nonzero S) is for the
+// exact arithmetic.
+bool centre_is_zero(const double (&x)[3], const double (&y)[3], bool x_axis) {
+    for (int i = 0; i < 3; ++i) {
+        for (double c : {x[i], y[i]}) {
+            if (c != 0.0 && !(std::fabs(c) >= 0x1p-300)) return false;
+        }
+    }
+    const double(&across)[3] = x_axis ? y : x;
+    double t[48];
+    int n = 0;
+    for (int i = 0; i < 3; ++i) {
+        double square[4];
+        detail::two_product(x[i], x[i], square[0], square[1]);
+        detail::two_product(y[i], y[i], square[2], square[3]);
+        // y_(i+1) - y_(i+2) for the x axis, x_(i+2) - x_(i+1) for the y axis.
+        const double from = x_axis ? across[(i + 1) % 3] : across[(i + 2) % 3];
+        const double to = x_axis ? across[(i + 2) % 3] : across[(i + 1) % 3];
+        double difference[2];
+        detail::two_sum(from, -to, difference[0], difference[1]);
+        for (double part : square) {
+            for (double d : difference) {
+                if (part == 0.0 || d == 0.0) continue;  // often: a difference or a square is exact
+                detail::two_product(part, d, t[n], t[n + 1]);
+                n += 2;
+            }
+        }
+    }
+    if (n == 0) return true;
+    for (int pass = 0; pass < 6; ++pass) {
+        for (int i = 1; i < n; ++i) detail::two_sum(t[i], t[i - 1], t[i], t[i - 1]);
+        bool rest_zero = true;
+        for (int i = 0; i < n - 1 && rest_zero; ++i) rest_zero = t[i] == 0.0;
+        if (rest_zero) return t[n - 1] == 0.0;
+    }
+    return false;
+}
+
 }  // namespace
 
-CircleStatus circ3(double x1, double y1, double x2, double y2, double x3, double y3, double& cx, double& cy,
-                   double& r) {
+namespace detail {
+
+CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, double y3, double& cx,
+                        double& cy, double& r, bool quick_allowed, Handover* handover) {
     cx = 0.0;
     cy = 0.0;
     r = 0.0;
+    bool quick = quick_allowed;
     for (double c : {x1, y1, x2, y2, x3, y3}) {
         if (!std::isfinite(c)) return CircleStatus::out_of_range;
+        if (!(std::fabs(c) <= quick_limit)) quick = false;
     }
-    detail::StoredPoint p[3];
-    detail::store(x1, y1, p[0]);
-    detail::store(x2, y2, p[1]);
-    detail::store(x3, y3, p[2]);
-    if (detail::may_coincide(p[0], p[1]) || detail::may_coincide(p[1], p[2]) ||
-        detail::may_coincide(p[0], p[2])) {
+    StoredPoint p[3];
+    store(x1, y1, p[0]);
+    store(x2, y2, p[1]);
+    store(x3, y3, p[2]);
+    if (may_coincide(p[0], p[1]) || may_coincide(p[1], p[2]) || may_coincide(p[0], p[2])) {
         return CircleStatus::coincide;
     }
 
-    Exact<1> ux, uy, vx, vy;
-    subtract(p[1].x, p[0].x, ux);
-    subtract(p[1].y, p[0].y, uy);
-    subtract(p[2].x, p[0].x, vx);
-    subtract(p[2].y, p[0].y, vy);
-    Exact<2> cross, t;
-    multiply(ux, vy, cross);
-    multiply(uy, vx, t);
-    subtract(cross, t, cross);
-    if (detail::may_be_collinear(p, cross)) return CircleStatus::collinear;
-
     double centre_x = 0.0, centre_y = 0.0, radius = 0.0;
-    circle(p, ux, uy, vx, vy, cross, centre_x, centre_y, radius);
-    if (std::isinf(centre_x) || std::isinf(centre_y) || std::isinf(radius)) return CircleStatus::out_of_range;
+    bool zero_x = false, zero_y = false;
+    ExactSides exact;
+    bool have_exact = false;
+    if (quick) {
+        // Differences of coordinates below 2^250: exact pairs.
+        const Bounded ux = exact_sum(x2, -x1), uy = exact_sum(y2, -y1);
+        const Bounded vx = exact_sum(x3, -x1), vy = exact_sum(y3, -y1);
+        Bounded cross = minus(times(ux, vy), times(uy, vx));
+        // Nearly collinear points cancel in the area. Its bound mostly
+        // decides the line all the same (the moves reach far beyond it); the
+        // terms are summed without loss where it does not, and for the
+        // circle where the area's relative error would leave a rounding of
+        // the outputs undecided more than once in 2^12 calls.
+        const auto imprecise = [](const Bounded& b) { return !(b.error <= std::fabs(b.hi) * 0x1p-66); };
+        int line = quick_collinear(p, cross);
+        if (line > 0) return CircleStatus::collinear;
+        if (imprecise(cross)) {
+            cross = distilled_cross(ux, vy, uy, vx);
+            if (line == 0) line = quick_collinear(p, cross);
+            if (line > 0) return CircleStatus::collinear;
+        }
+        if (line == 0) {
+            if (handover != nullptr) ++handover->decisions;
+            exact_sides(p, exact);
+            have_exact = true;
+            if (may_be_collinear(p, exact.cross)) return CircleStatus::collinear;
+        }
+        quick_circle(x1, y1, ux, uy, vx, vy, cross, centre_x, centre_y, radius);
+        // A centre coordinate that is exactly 0 has no rounding to settle.
+        const double xs[3] = {x1, x2, x3}, ys[3] = {y1, y2, y3};
+        zero_x = centre_x == 0.0 && centre_is_zero(xs, ys, true);
+        zero_y = centre_y == 0.0 && centre_is_zero(xs, ys, false);
+    } else {
+        if (handover != nullptr) ++handover->decisions;
+        exact_sides(p, exact);
+        have_exact = true;
+        // The area's approximation, within 2^-51 of it, as a bounded value
+        // when it is a normal double: the quick decision first.
+        const Approximation a = approximate(exact.cross);
+        const double area = std::ldexp(a.mantissa, a.exponent);
+        int line = 0;
+        if (quick_allowed && std::isnormal(area))
+            line = quick_collinear(p, Bounded{area, 0.0, std::fabs(area) * 0x1p-50});
+        if (line > 0 || (line == 0 && may_be_collinear(p, exact.cross))) return CircleStatus::collinear;
+    }
+
+    const bool need_cx = centre_x == 0.0 && !zero_x, need_cy = centre_y == 0.0 && !zero_y;
+    const bool need_r = radius == 0.0;
+    if (need_cx || need_cy || need_r) {
+        if (handover != nullptr) handover->outputs += int{need_cx} + int{need_cy} + int{need_r};
+        if (!have_exact) exact_sides(p, exact);
+        exact_circle(exact, need_cx, need_cy, need_r, centre_x, centre_y, radius);
+    }
+    if (std::isinf(centre_x) || std::isinf(centre_y) || std::isinf(radius)) return CircleStatus::too_large;
     cx = centre_x;
     cy = centre_y;
     r = radius;
     return CircleStatus::found;
+}
+
+}  // namespace detail
+
+CircleStatus circ3(double x1, double y1, double x2, double y2, double x3, double y3, double& cx, double& cy,
+                   double& r) {
+    return detail::circ3_path(x1, y1, x2, y2, x3, y3, cx, cy, r, true);
 }
 
 }  // namespace geometry

@@ -1,16 +1,50 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bounded.hpp"
 #include "double_double.hpp"
 #include "exact.hpp"
 #include "geometry/geometry.hpp"
+#include "paths.hpp"
 #include "rounding.hpp"
 
 namespace geometry {
 
+namespace {
+
 using detail::Exact;
 
-std::int16_t circr(double l1, double l2, double l3, double& r) {
+// The quick path takes sides in [2^-200, 2^200]: every sum or difference of
+// two of them is then exact as a pair, abc stays below 2^610 and 16·area²
+// below 2^816, and a nonzero difference of two of them, a whole multiple of
+// 2^-252, keeps the products far above the subnormals.
+constexpr double quick_low = 0x1p-200;
+constexpr double quick_high = 0x1p200;
+
+// R = abc / sqrt(16·area²) in bounded pairs, for a >= b >= c, a - b = m
+// exactly and c > m: the factors of Heron's product a + b + c,
+// c - (a - b), c + (a - b) and a + (b - c) are each a sum of at most three
+// doubles, the two-term ones exact, and the result is settled by its bound
+// or 0.
+double quick_radius(double a, double b, double c, double m) {
+    using detail::Bounded;
+    using detail::exact;
+    using detail::exact_sum;
+    using detail::times;
+    const Bounded s1 = detail::plus_same_sign(exact_sum(a, b), exact(c));
+    const Bounded excess = exact_sum(c, -m);
+    const Bounded s3 = exact_sum(c, m);
+    const Bounded s4 = detail::plus_same_sign(exact_sum(b, -c), exact(a));
+    const Bounded area16 = times(times(s1, excess), times(s3, s4));
+    const Bounded abc = times(detail::exact_product(a, b), exact(c));  // ab >= 2^-400
+    return detail::certified_rounding(detail::over(abc, detail::root(area16)));
+}
+
+}  // namespace
+
+namespace detail {
+
+std::int16_t circr_path(double l1, double l2, double l3, double& r, bool quick, Handover* handover) {
     r = 0.0;
     double a = l1, b = l2, c = l3;
     if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) return 0;
@@ -19,6 +53,21 @@ std::int16_t circr(double l1, double l2, double l3, double& r) {
     if (a < b) std::swap(a, b);
     if (!(c > 0.0)) return 0;
 
+    if (quick && c >= quick_low && a <= quick_high) {
+        // b < a/2 (a/2 exact, a being normal) leaves c <= b < a/2 < a - b:
+        // no triangle. Otherwise a - b is exact (Sterbenz), and the triangle
+        // inequality c > a - b is a comparison of doubles.
+        if (b < 0.5 * a) return 0;
+        const double m = a - b;
+        if (!(c > m)) return 0;
+        const double near = quick_radius(a, b, c, m);
+        if (near != 0.0) {
+            r = near;
+            return 1;
+        }
+    }
+
+    if (handover != nullptr) ++handover->outputs;
     // With a >= b >= c > 0, c > a - b is the whole triangle inequality.
     Exact<1> ea, eb, ec;
     assign(ea, a);
@@ -68,6 +117,12 @@ std::int16_t circr(double l1, double l2, double l3, double& r) {
     if (std::isinf(radius)) return 0;
     r = radius;
     return 1;
+}
+
+}  // namespace detail
+
+std::int16_t circr(double l1, double l2, double l3, double& r) {
+    return detail::circr_path(l1, l2, l3, r, true);
 }
 
 }  // namespace geometry

@@ -2,17 +2,36 @@
 // (hi + lo) with a separate binary exponent, for deciding a rounding
 // without exact arithmetic in the common case.
 //
-// With u = 2^-53, each operation here has a relative error of a few u²
-// (below 2^-100): the error-free sum and product of two doubles (Knuth's
-// two-sum, Dekker's product) are exact, and what each step leaves out is a
-// product of two errors of order u or a term below u² of the result.
+// With u = 2^-53, the relative error of each step, for operands whose own
+// relative errors are ea and eb (a pair of doubles rounds to 2u²=2^-105 at
+// worst when it is formed):
+//   - pair_of: the digits left out are worth less than 2^-144 of the top
+//     one, the three roundings of the sum at most 2^-105: e < 2^-104;
+//   - times: Dekker's product is exact, the cross terms and their sums
+//     round four times and a.lo·b.lo is left out, in all 9u² < 2^-102
+//     (derived in bounded.hpp, where the same steps are used): e < ea + eb +
+//     ea·eb + 2^-102;
+//   - plus (operands of one sign, so nothing cancels): three roundings of
+//     terms below 2u of the sum, and the part of b beyond 2^-200 of a left
+//     out: e < max(ea, eb) + 2^-104 + 2^-199;
+//   - over: e < ea + eb + 2^-97 (the remainder and the second quotient, as
+//     derived in bounded.hpp);
+//   - root: e < ea/2 + 2^-99.
+// The longest chain, circ3's radius root((x² + y²) / d²) from three
+// pair_of, reaches 2^-104·2 + 2^-102 for each square, then 2^-101 for the
+// sum, 2^-101 + 2^-101 + 2^-97 for the quotient and half of that plus 2^-99
+// for the root: below 2^-96. circr's abc / root(four factors) stays below
+// that too (2^-101 for abc, 2^-100 for the product of the four, 2^-99 for
+// its root, 2^-97 for the quotient). So a caller that allows for 2^-80 of
+// the result has a margin of 2^16 over every chain used here.
 // The exponents are kept apart from the pairs, which start between 2^-48
 // and 1 and, through the few products and quotients taken of them, stay
-// between 2^-200 and 2^200; so nothing overflows or underflows whatever the
-// size of the numbers approximated. A caller allows for an error of 2^-80 of the
-// result, far above what a chain of a dozen such steps can reach.
+// between 2^-200 and 2^200; so nothing overflows or underflows (the smallest
+// part formed, a lo·lo term, stays above 2^-500) whatever the size of the
+// numbers approximated.
 #pragma once
 
+#include <cassert>
 #include <cmath>
 #include <utility>
 
@@ -34,8 +53,10 @@ inline void two_sum(double a, double b, double& s, double& e) {
     e = (a - (s - bb)) + (b - bb);
 }
 
-// a + b = s + e exactly, for |a| >= |b| or a = 0.
+// a + b = s + e exactly, for |a| >= |b| or a = 0. (Operands that are not
+// finite, from an overflow that settles nothing, pass the check.)
 inline void quick_two_sum(double a, double b, double& s, double& e) {
+    assert(a == 0.0 || !(std::fabs(a) < std::fabs(b)));
     s = a + b;
     e = b - (s - a);
 }
@@ -88,6 +109,7 @@ inline Pair times(const Pair& a, const Pair& b) {
 // a + b for a and b of the same sign: b, aligned to a's exponent, counts
 // only where it reaches within 2^-200 of a.
 inline Pair plus(Pair a, Pair b) {
+    assert(a.hi == 0.0 || b.hi == 0.0 || (a.hi > 0.0) == (b.hi > 0.0));
     if (a.hi == 0.0) return b;
     if (b.hi == 0.0) return a;
     a = balanced(a);
@@ -138,7 +160,14 @@ inline Pair root(Pair a) {
 // The double nearest to the value p stands for, when p is within 2^-80 of
 // that value (relatively) and this settles the rounding: then the result is
 // nearer to the value than half the gap to either neighbour, allowing for
-// the 2^-80 and for the roundings of the test itself. Otherwise, and outside
+// the 2^-80 and for the roundings of the test itself. Those are: delta, the
+// distance from c to hi + lo, rounded once (u |delta|, which the factor
+// 1 + 2^-50 covers); magnitude·2^-80 rounded once (a relative u of an
+// allowance that is 2^-80 of magnitude where 2^-80 of the value is needed,
+// the two differing by less than |delta| + 2^-80·2^-53 of it, far below
+// the next term); lo shifted down into the subnormals (at most 2^-1075) and
+// the sum of the three terms (two roundings of u): the absolute 2^-1060 and
+// the room between 2^-80 and the chains' 2^-96 cover them. Otherwise, and outside
 // [2^-1000, 2^1000], where a gap or a neighbour could leave the normal
 // doubles, gives 0: undecided.
 inline double settled_rounding(Pair p) {

@@ -40,7 +40,13 @@ static_assert(std::numeric_limits<double>::is_iec559 && std::numeric_limits<doub
                   std::numeric_limits<double>::max_exponent == 1024,
               "doubles are IEEE 754 binary64");
 static_assert(std::numeric_limits<double>::has_denorm == std::denorm_present, "subnormal doubles exist");
-static_assert(FLT_EVAL_METHOD == 0, "each double operation is rounded to a double, not to a wider format");
+// x87 arithmetic (32-bit x86 without SSE2) rounds to 64-bit significands
+// first: the error-free transformations and the digit arithmetic would
+// compute other bits. Such a target must build with -msse2 -mfpmath=sse.
+static_assert(
+    FLT_EVAL_METHOD == 0,
+    "the geometry needs IEEE 754 binary64 arithmetic in which each double operation is rounded to a "
+    "double, not to a wider format (FLT_EVAL_METHOD == 0); on 32-bit x86 build with -msse2 -mfpmath=sse");
 
 inline constexpr int digit_bits = 48;
 inline constexpr double radix = 0x1p48;

@@ -1,37 +1,52 @@
 #include "intervals.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace geometry::detail {
 
 namespace {
 
-// The exponent of half a unit in x's last place: x = f·2^e with f in
-// [0.5, 1) has its last place at 2^(e-53), so half of it is 2^(e-54);
-// never below half the smallest subnormal.
-int half_unit_exponent(double x) {
-    if (x == 0.0) return lowest_half_unit;
-    int e = 0;
-    std::frexp(x, &e);
-    return e - 54 > lowest_half_unit ? e - 54 : lowest_half_unit;
+// 2^k for k from -1074 to 1023, from its encoding (exact); below -1074 the
+// smallest subnormal, 2^-1074, which is larger: a larger reach is still a
+// bound on the moves.
+double power_at_least(int k) {
+    assert(k <= 1023);
+    if (k >= -1022) return std::bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52);
+    if (k >= -1074) return std::bit_cast<double>(std::uint64_t{1} << (k + 1074));
+    return std::numeric_limits<double>::denorm_min();
 }
 
-// |a - b| <= 2^ha + 2^hb, exactly. Values far apart are told by their
-// difference in doubles, off by at most 2^-53 of itself (or infinite), against
-// twice the half units (each at least the smallest subnormal).
-bool within(double a_value, const Exact<1>& a, int ha, double b_value, const Exact<1>& b, int hb) {
-    const double tiny = std::numeric_limits<double>::denorm_min();
-    const double reach_estimate = std::fmax(std::ldexp(1.0, ha), tiny) + std::fmax(std::ldexp(1.0, hb), tiny);
-    if (std::fabs(a_value - b_value) > 2.0 * reach_estimate) return false;
-    Exact<1> gap;
-    subtract(a, b, gap);
-    if (sign(gap) < 0) negate(gap);
-    Exact<1> reach;
-    Exact<1> other;
-    assign_power_of_two(reach, ha);
-    assign_power_of_two(other, hb);
+// 2^k where it is a double (k >= -1074), else 0: a move that stays inside
+// the interval, for a witness that the points may lie on one line.
+double power_at_most(int k) { return k >= -1074 ? power_at_least(k) : 0.0; }
+
+// Whether [a - 2^ra.below, a + 2^ra.above] and the same for b overlap,
+// exactly. With a <= b they do when b - a <= 2^ra.above + 2^rb.below. Values
+// far apart are told by their difference in doubles, within 2^-53 of itself
+// (or infinite), against twice an upper bound of the reaches.
+bool overlap(double a, Reach ra, double b, Reach rb) {
+    if (a == b) return true;
+    // Each reach is at most 2^-53 of its value, or 2^-1075: far apart is
+    // told without them (the factor 4 covers the roundings of the test).
+    if (std::fabs(b - a) > 0x1p-51 * (std::fabs(a) + std::fabs(b)) + 0x1p-1072) return false;
+    if (a > b) {
+        std::swap(a, b);
+        std::swap(ra, rb);
+    }
+    const double reach_estimate = power_at_least(ra.above) + power_at_least(rb.below);
+    if (b - a > 2.0 * reach_estimate) return false;  // b - a > reach_estimate, rounding allowed for
+    Exact<1> ea, eb, gap;
+    assign(ea, a);
+    assign(eb, b);
+    subtract(eb, ea, gap);
+    Exact<1> reach, other;
+    assign_power_of_two(reach, ra.above);
+    assign_power_of_two(other, rb.below);
     add(reach, other, reach);
     subtract(reach, gap, reach);
     return sign(reach) >= 0;
@@ -44,7 +59,8 @@ bool within(double a_value, const Exact<1>& a, int ha, double b_value, const Exa
 //   + b1 (x3 - x2) + b2 (x1 - x3) + b3 (x2 - x1)
 //   + a1 b2 - a2 b1 + a2 b3 - a3 b2 + a3 b1 - a1 b3,
 // which is the area of the moved points, x1 y2 - x2 y1 + x2 y3 - x3 y2 +
-// x3 y1 - x1 y3, less that of the stored ones.
+// x3 y1 - x1 y3, less that of the stored ones. No move is squared, so the
+// area is affine in each move alone.
 struct MovePair {
     int a;  // the move of x_(a+1): index 0 to 2
     int b;  // the move of y_(b+1): index 3 to 5
@@ -53,101 +69,210 @@ struct MovePair {
 constexpr MovePair move_pairs[6] = {{0, 4, 1.0},  {1, 3, -1.0}, {1, 5, 1.0},
                                     {2, 4, -1.0}, {2, 3, 1.0},  {0, 5, -1.0}};
 
-// The bound below, estimated in doubles: when the area exceeds every
-// change the moves can make by more than the estimate's own errors, the
-// points are certainly not on one line. The area's approximation is off by
-// less than 2^-51 of itself; each side component, rounded once, by 2^-53;
-// each product and sum by 2^-53 of itself; and a product that underflows by
-// 2^-1074. The relative slack of 2^-45 and the absolute one of 2^-1060
-// cover them all. Half units below the normal doubles are taken as 2^-1022,
-// which only makes the bound larger.
-bool clearly_off_the_line(const StoredPoint (&p)[3], const Exact<2>& area) {
-    const Approximation a = approximate(area);
-    const double magnitude = std::fabs(std::ldexp(a.mantissa, a.exponent));
-    if (!std::isnormal(magnitude)) return false;
-    // Each half unit as a double, rounded up to the smallest normal double
-    // where it is smaller: a larger bound is still a bound.
-    double move[6];
+// The six intervals in the order of the moves.
+void reaches(const StoredPoint (&p)[3], Reach (&r)[6]) {
     for (int i = 0; i < 3; ++i) {
-        move[i] = std::ldexp(1.0, std::max(p[i].x_half_unit, -1022));
-        move[i + 3] = std::ldexp(1.0, std::max(p[i].y_half_unit, -1022));
+        r[i] = p[i].x;
+        r[i + 3] = p[i].y;
     }
-    double bound = 0.0;
+}
+
+// The side components that multiply the moves, rounded to doubles (each
+// within 2^-53 of itself).
+void sides(const StoredPoint (&p)[3], double (&side)[6]) {
     for (int i = 0; i < 3; ++i) {
         const StoredPoint& next = p[(i + 1) % 3];
         const StoredPoint& after = p[(i + 2) % 3];
-        bound += std::fabs(next.y_value - after.y_value) * move[i];
-        bound += std::fabs(after.x_value - next.x_value) * move[i + 3];
+        side[i] = next.y_value - after.y_value;
+        side[i + 3] = after.x_value - next.x_value;
     }
-    for (const MovePair& m : move_pairs) bound += move[m.a] * move[m.b];
-    if (!std::isfinite(bound)) return false;
-    return magnitude * (1.0 - 0x1p-45) > bound * (1.0 + 0x1p-45) + 0x1p-1060;
 }
 
 }  // namespace
 
+Reach reach_of(double x) {
+    if (x == 0.0) return {lowest_half_unit, lowest_half_unit};
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const int field = static_cast<int>(bits >> 52 & 0x7ffu);
+    if (field == 0) return {lowest_half_unit, lowest_half_unit};  // subnormal: last place 2^-1074
+    // |x| = 1.f·2^(field - 1023): its last place is 2^(field - 1075), half
+    // of it 2^(field - 1076).
+    const int half = field - 1076;
+    const bool power_of_two = (bits & 0x000fffffffffffffu) == 0 && field >= 2;  // |x| >= 2^-1021
+    if (!power_of_two) return {half, half};
+    // The neighbour towards zero is half as far.
+    return x > 0.0 ? Reach{half - 1, half} : Reach{half, half - 1};
+}
+
 void store(double x, double y, StoredPoint& p) {
     p.x_value = x;
     p.y_value = y;
-    assign(p.x, x);
-    assign(p.y, y);
-    p.x_half_unit = half_unit_exponent(x);
-    p.y_half_unit = half_unit_exponent(y);
+    p.x = reach_of(x);
+    p.y = reach_of(y);
 }
 
 bool may_coincide(const StoredPoint& a, const StoredPoint& b) {
-    return within(a.x_value, a.x, a.x_half_unit, b.x_value, b.x, b.x_half_unit) &&
-           within(a.y_value, a.y, a.y_half_unit, b.y_value, b.y, b.y_half_unit);
+    return overlap(a.x_value, a.x, b.x_value, b.x) && overlap(a.y_value, a.y, b.y_value, b.y);
+}
+
+// The area is affine in each move, so over the intervals the moves lower
+// area_sign·area most at the corner where each move goes towards the side
+// that lowers it (opposite to the sign of area·side), by its full reach
+// that way; the products of two moves then add at most P = Σ M_a·M_b, M
+// being the larger reach of each interval. With L the six linear terms at
+// that corner and W the products of two moves there:
+//   - area_sign·(area + L + W) < 0: that corner has the other sign, and
+//     some choice between has area 0: the points may lie on one line;
+//   - area_sign·(area + L) - P > 0: no corner, and so no choice inside the
+//     intervals, reaches 0: they do not.
+// In doubles: each side within 2^-53 of the true one (one rounding), each
+// product with a power of two exact or off by 2^-1075 where it underflows,
+// and a sum of thirteen terms within 13·2^-53·T of the exact one, T the sum
+// of the terms' magnitudes (the area's included; T itself rounds by less
+// than 2^-49 of itself). So each test allows area.error (enlarged, see
+// bounded.hpp), 2^-48·T and tiny. A reach of 2^-1075 (0 and the
+// subnormals), not a double, counts as 0 in the witness (a move that stays
+// inside) and as 2^-1074 in the bound (one that reaches beyond). When the
+// area's own sign is not certain (it may be 0), the corners lowest each
+// way, certainly of opposite signs, show a zero between them.
+namespace {
+
+// The corner that lowers toward·area most, for toward = +1 or -1: the value
+// of the area there with the moves inside the intervals (inside), its linear
+// part with the moves at their reach beyond (linear_beyond), and T.
+struct Corner {
+    double inside;
+    double linear_beyond;
+    double total;
+};
+
+Corner lowest_corner(const Reach (&r)[6], const double (&side)[6], double value, double toward) {
+    double inside[6];
+    Corner c{value, value, std::fabs(value)};
+    for (int i = 0; i < 6; ++i) {
+        const bool up = toward * side[i] <= 0.0;
+        const int reach = up ? r[i].above : r[i].below;
+        inside[i] = up ? power_at_most(reach) : -power_at_most(reach);
+        c.inside += side[i] * inside[i];
+        const double term = side[i] * (up ? power_at_least(reach) : -power_at_least(reach));
+        c.linear_beyond += term;
+        c.total += std::fabs(term);
+    }
+    for (const MovePair& m : move_pairs) c.inside += m.sign * inside[m.a] * inside[m.b];
+    return c;
+}
+
+}  // namespace
+
+int quick_collinear(const StoredPoint (&p)[3], const Bounded& area) {
+    double side[6];
+    sides(p, side);
+    // First without the intervals' exact reaches: each is at most
+    // M = 2^-53 |coordinate| + 2^-1074 (2^-1075 for 0 and the subnormals),
+    // so Σ |side_i|·M_i + Σ M_a·M_b bounds what the moves can do; computed
+    // in doubles it is at least the true bound times 1 - 2^-49 (as below).
+    if (certain_sign(area)) {
+        const double coordinate[6] = {p[0].x_value, p[1].x_value, p[2].x_value,
+                                      p[0].y_value, p[1].y_value, p[2].y_value};
+        double largest[6];
+        for (int i = 0; i < 6; ++i) largest[i] = std::fabs(coordinate[i]) * 0x1p-53 + 0x1p-1074;
+        double bound = 0.0;
+        for (int i = 0; i < 6; ++i) bound += std::fabs(side[i]) * largest[i];
+        for (const MovePair& m : move_pairs) bound += largest[m.a] * largest[m.b];
+        if (std::isfinite(bound) && lowest_magnitude(area) > bound * (1.0 + 0x1p-45) + tiny) return -1;
+    }
+    Reach r[6];
+    reaches(p, r);
+    double products = 0.0;
+    for (const MovePair& m : move_pairs) {
+        products += power_at_least(std::max(r[m.a].below, r[m.a].above)) *
+                    power_at_least(std::max(r[m.b].below, r[m.b].above));
+    }
+    const double value = area.hi + area.lo;
+    auto allowance = [&](const Corner& c) {
+        return area.error * bound_slack + 0x1p-48 * (c.total + products) + tiny;
+    };
+    if (!certain_sign(area)) {
+        // The area may be 0, or of either sign: the points may lie on one line
+        // when corners of both signs are certain.
+        const Corner down = lowest_corner(r, side, value, 1.0), up = lowest_corner(r, side, value, -1.0);
+        if (!std::isfinite(down.total + up.total + products)) return 0;
+        return down.inside < -allowance(down) && up.inside > allowance(up) ? 1 : 0;
+    }
+    const double area_sign = area.hi > 0.0 ? 1.0 : -1.0;
+    const Corner c = lowest_corner(r, side, value, area_sign);
+    if (!std::isfinite(c.total + products)) return 0;
+    if (area_sign * c.inside < -allowance(c)) return 1;
+    if (area_sign * c.linear_beyond - products > allowance(c)) return -1;
+    return 0;
 }
 
 bool may_be_collinear(const StoredPoint (&p)[3], const Exact<2>& area) {
     const int area_sign = sign(area);
     if (area_sign == 0) return true;
-    if (clearly_off_the_line(p, area)) return false;
 
-    // Each single move at its largest, +2^h: the side component times 2^h.
-    int half_unit[6];
-    Exact<2> linear[6];
+    // Each single move at its ends, +2^above and -2^below: the side
+    // component times the power of two.
+    Reach r[6];
+    reaches(p, r);
+    Exact<2> up[6], down[6];
+    Exact<2> bound;
+    assign_zero(bound);
     for (int i = 0; i < 3; ++i) {
         const StoredPoint& next = p[(i + 1) % 3];
         const StoredPoint& after = p[(i + 2) % 3];
-        half_unit[i] = p[i].x_half_unit;
-        half_unit[i + 3] = p[i].y_half_unit;
-        Exact<1> side;
-        Exact<1> move;
-        subtract(next.y, after.y, side);
-        assign_power_of_two(move, half_unit[i]);
-        multiply(side, move, linear[i]);
-        subtract(after.x, next.x, side);
-        assign_power_of_two(move, half_unit[i + 3]);
-        multiply(side, move, linear[i + 3]);
+        Exact<1> a, b, side[2];
+        assign(a, next.y_value);
+        assign(b, after.y_value);
+        subtract(a, b, side[0]);
+        assign(a, after.x_value);
+        assign(b, next.x_value);
+        subtract(a, b, side[1]);
+        for (int k = 0; k < 2; ++k) {
+            const int j = i + 3 * k;
+            Exact<1> move;
+            assign_power_of_two(move, r[j].above);
+            multiply(side[k], move, up[j]);
+            assign_power_of_two(move, r[j].below);
+            multiply(side[k], move, down[j]);
+            const Exact<2>& larger = r[j].above >= r[j].below ? up[j] : down[j];
+            add(bound, larger, bound, sign(larger) < 0 ? -1.0 : 1.0);
+        }
     }
-    Exact<2> pair[6];
-    for (int k = 0; k < 6; ++k)
-        assign_power_of_two(pair[k], half_unit[move_pairs[k].a] + half_unit[move_pairs[k].b]);
+    for (const MovePair& m : move_pairs) {
+        Exact<2> product;
+        assign_power_of_two(product,
+                            std::max(r[m.a].above, r[m.a].below) + std::max(r[m.b].above, r[m.b].below));
+        add(bound, product, bound);
+    }
 
     // Far from the line: no moves can change the area by more than the sum
     // of the terms' magnitudes, and the area's sign holds over the intervals.
-    Exact<2> bound;
-    assign_zero(bound);
-    for (const Exact<2>& term : linear) add(bound, term, bound, sign(term) < 0 ? -1.0 : 1.0);
-    for (const Exact<2>& term : pair) add(bound, term, bound);
     Exact<2> margin;
     add(area, bound, margin, -area_sign);  // area_sign · (|area| - bound)
     if (sign(margin) == area_sign) return false;
 
-    // Near it: the area is affine in each coordinate, so over the intervals
-    // its extremes lie at their corners, where each move is +2^h or -2^h. The
-    // points can be put on one line when some corner's area is zero or has
-    // the other sign.
+    // Near it: the area is affine in each move, so over the intervals its
+    // extremes lie at their corners, where each move is +2^above or
+    // -2^below. The points can be put on one line when some corner's area is
+    // zero or has the other sign.
     for (int corner = 0; corner < 64; ++corner) {
-        auto move_sign = [&](int i) { return (corner >> i & 1) != 0 ? -1.0 : 1.0; };
+        auto lowered = [&](int i) { return (corner >> i & 1) != 0; };
+        auto exponent = [&](int i) { return lowered(i) ? r[i].below : r[i].above; };
         Exact<2> moved;
         copy(area, moved);
-        for (int i = 0; i < 6; ++i) add(moved, linear[i], moved, move_sign(i));
-        for (int k = 0; k < 6; ++k) {
-            const MovePair& m = move_pairs[k];
-            add(moved, pair[k], moved, m.sign * move_sign(m.a) * move_sign(m.b));
+        for (int i = 0; i < 6; ++i) {
+            if (lowered(i)) {
+                subtract(moved, down[i], moved);
+            } else {
+                add(moved, up[i], moved);
+            }
+        }
+        for (const MovePair& m : move_pairs) {
+            Exact<2> product;
+            assign_power_of_two(product, exponent(m.a) + exponent(m.b));
+            const double s = m.sign * (lowered(m.a) ? -1.0 : 1.0) * (lowered(m.b) ? -1.0 : 1.0);
+            add(moved, product, moved, s);
         }
         if (sign(moved) != area_sign) return true;
     }

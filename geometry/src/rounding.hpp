@@ -9,6 +9,7 @@
 // exact, ties included, and a tie goes to the even neighbour.
 #pragma once
 
+#include <cassert>
 #include <cmath>
 #include <limits>
 
@@ -72,9 +73,17 @@ double approximate_ratio(const Exact<A>& a, const Exact<B>& b) {
 // midpoint between q and its neighbour in the direction (+1.0 or -1.0), as
 // an exact comparison. Each step moves q one double towards v, and never
 // back. An infinity when v lies beyond the doubles.
+//
+// The candidates start within 2^-49 of v relatively (approximate_ratio,
+// or half of 2^-50 for a root), that is within 16 of v's ulps, or within a
+// few subnormals of it; the walk is bounded at 64 steps, and one that
+// reaches it means a broken invariant: it fails the checked builds and
+// gives NaN elsewhere, never a plausible double.
+inline constexpr int walk_limit = 64;
+
 template <class Beyond>
 double nearest(double q, const Beyond& beyond) {
-    for (;;) {
+    for (int step = 0; step < walk_limit; ++step) {
         const int up = beyond(q, 1.0);
         if (up > 0) {
             q = neighbour(q, 1.0);
@@ -91,6 +100,8 @@ double nearest(double q, const Beyond& beyond) {
         if (down == 0) return tie(q, neighbour(q, -1.0));
         return q;
     }
+    assert(false && "the walk between midpoints started too far from the value");
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 // sign(twice_n - m·d)·sign(d), m being twice the midpoint from q in the
@@ -149,6 +160,7 @@ int beyond_root_midpoint(const Exact<D + 2>& four_n, const Exact<D>& d, double q
 // approximation's exponent halves exactly.
 template <int D>
 double round_square_root(const Exact<D + 2>& n, const Exact<D>& d) {
+    assert(sign(n) >= 0 && sign(d) > 0);
     if (sign(n) == 0) return 0.0;
     const Approximation an = approximate(n);
     const Approximation ad = approximate(d);

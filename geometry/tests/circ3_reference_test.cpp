@@ -53,7 +53,8 @@ void check(std::array<Point, 3> p, Tally& tally) {
         case CircleStatus::found: ++tally.found; break;
         case CircleStatus::coincide: ++tally.coincide; break;
         case CircleStatus::collinear: ++tally.collinear; break;
-        case CircleStatus::out_of_range: ++tally.out_of_range; break;
+        case CircleStatus::out_of_range:
+        case CircleStatus::too_large: ++tally.out_of_range; break;
     }
     std::array<int, 3> order{0, 1, 2};
     do {

@@ -42,6 +42,7 @@ struct Known {
 // Circles whose exact centre and radius are known: the results are those
 // values rounded to the nearest double, exactly.
 TEST(Circ3, KnownCircles) {
+    const double L = std::numeric_limits<double>::max(), t = 0x1p1000;
     // clang-format off
     const Known cases[] = {
         {"3-4-5", {0, 0}, {4, 0}, {0, 3}, 2, 1.5, 2.5},
@@ -52,6 +53,10 @@ TEST(Circ3, KnownCircles) {
         {"huge", {1e200, 0}, {0, 1e200}, {-1e200, 0}, 0, 0, 1e200},
         {"tiny", {1e-200, 0}, {0, 1e-200}, {-1e-200, 0}, 0, 0, 1e-200},
         {"symmetric about x = 0", {0, 2.4}, {1, 0.7}, {-1, 0.7}, 0, 1.2558823529411764, 1.1441176470588235},
+        // The centres lie on the largest double, at either end: the rounding
+        // steps up to it, and from -L past it towards -2^1024.
+        {"at the largest double", {L, t}, {L, -t}, {L - t, 0}, L, 0, t},
+        {"at the most negative double", {-L, t}, {-L, -t}, {-L + t, 0}, -L, 0, t},
     };
     // clang-format on
     for (const Known& c : cases) {
@@ -60,7 +65,8 @@ TEST(Circ3, KnownCircles) {
         EXPECT_EQ(f.cx, c.cx) << c.name;
         EXPECT_EQ(f.cy, c.cy) << c.name;
         EXPECT_EQ(f.r, c.r) << c.name;
-        EXPECT_FALSE(std::signbit(f.cx) || std::signbit(f.cy)) << c.name << ": an exact zero is +0";
+        EXPECT_FALSE((f.cx == 0 && std::signbit(f.cx)) || (f.cy == 0 && std::signbit(f.cy)))
+            << c.name << ": an exact zero is +0";
     }
 }
 
@@ -105,6 +111,7 @@ TEST(Circ3, PointsThatDetermineNoCircle) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double tiny = std::numeric_limits<double>::denorm_min();
+    const double max = std::numeric_limits<double>::max();
     // clang-format off
     const NoCircle cases[] = {
         {"points 1 and 2", {1, 2}, {1, 2}, {3, 4}, CircleStatus::coincide},
@@ -123,11 +130,14 @@ TEST(Circ3, PointsThatDetermineNoCircle) {
         {"vertical", {2, -1}, {2, 7}, {2, 3}, CircleStatus::collinear},
         {"far out on one line", {500000.1, 5000000.3}, {500000.2, 5000000.7}, {500000.4, 5000001.5},
          CircleStatus::collinear},
+        {"on one line only through products of two moves", {1, 1}, {1 - 7 * 0x1p-53, 1 + 3 * 0x1p-52},
+         {1 - 0x1p-53, 1 + 2 * 0x1p-52}, CircleStatus::collinear},
         {"middle point repeated far away", {1e15, 1e15}, {2e15, 2e15}, {-3e15, -3e15}, CircleStatus::collinear},
         {"infinite", {inf, 0}, {0, 1}, {1, 0}, CircleStatus::out_of_range},
         {"minus infinite", {0, 0}, {0, -inf}, {1, 0}, CircleStatus::out_of_range},
         {"not a number", {0, 0}, {0, 1}, {1, nan}, CircleStatus::out_of_range},
-        {"circle beyond the doubles", {-1e308, 0}, {1e308, 0}, {0, 1e293}, CircleStatus::out_of_range},
+        {"circle beyond the doubles", {-1e308, 0}, {1e308, 0}, {0, 1e293}, CircleStatus::too_large},
+        {"radius beyond the doubles, centre 0", {max, max}, {-max, -max}, {max, -max}, CircleStatus::too_large},
     };
     // clang-format on
     for (const NoCircle& c : cases) {
@@ -165,8 +175,10 @@ struct Boundary {
 // second, one step of the doubles further, just outside. A margin twice as
 // wide, or one that leaves out the interval of any one coordinate, moves the
 // boundary past one of the pair.
-//   - Coincide: |x1 - x2| <= h(x1) + h(x2), h half a unit in the last place.
-//     1 - 2^-53 and 1 have h = 2^-54 and 2^-53: 2^-53 apart they meet, and
+//   - Coincide: for x1 <= x2, x2 - x1 <= above(x1) + below(x2), each
+//     interval reaching halfway to the neighbouring double. 1 - 2^-53
+//     reaches 2^-54 above, and 1, a power of two, 2^-54 below (its lower
+//     neighbour is half as far as its upper one): 2^-53 apart they meet, and
 //     the next double above 1 is beyond reach.
 //   - Collinear: moving the six coordinates within their intervals changes
 //     twice the area by the side components times the moves, plus products
@@ -174,8 +186,12 @@ struct Boundary {
 //     (1.5, 1.375), the middle of the first two, every coordinate's interval
 //     is needed to reach the line from 3 units of 1.5's last place away,
 //     and 4 units are beyond reach. (-1, 1), (1, -1), (0, t): twice the area
-//     is 2t, the moves reach 2^-51 + 2^-104 and a little more, so t = 2^-52
-//     is on the line and the next double above it is not.
+//     is 2t; the moves towards zero of the four coordinates ±1 reach half as
+//     far as those away from it, 2^-54 against 2^-53, and in all they reach
+//     3·2^-53 and a little more: t = 3·2^-54 is on the line and the next
+//     double above it is not. (0, 1), (1, 1), (2, 1 - 3·2^-53) lie on one
+//     line only if 1's interval reaches a full 2^-53 below it, into what
+//     rounds to the double beneath 1: it does not, and they have a circle.
 TEST(Circ3, DecisionsAtTheirBoundaries) {
     // clang-format off
     const Boundary cases[] = {
@@ -186,8 +202,10 @@ TEST(Circ3, DecisionsAtTheirBoundaries) {
          CircleStatus::collinear, {1.5 - 4 * 0x1p-52, 1.375}},
         {"collinear, on the other side", {1.25, 1.5}, {1.75, 1.25}, {1.5 + 3 * 0x1p-52, 1.375},
          CircleStatus::collinear, {1.5 + 4 * 0x1p-52, 1.375}},
-        {"collinear through the origin", {-1, 1}, {1, -1}, {0, 0x1p-52}, CircleStatus::collinear,
-         {0, 0x1p-52 + 0x1p-104}},
+        {"collinear through the origin", {-1, 1}, {1, -1}, {0, 0x1.8p-53}, CircleStatus::collinear,
+         {0, 0x1.8p-53 + 0x1p-105}},
+        {"collinear below a power of two", {0, 1}, {1, 1}, {2, 1 - 2 * 0x1p-53}, CircleStatus::collinear,
+         {2, 1 - 3 * 0x1p-53}},
         {"collinear far out", {1e15, 1e15}, {2e15, 2e15}, {-3e15, -3e15 + 2}, CircleStatus::collinear,
          {-3e15, -3e15 + 2.5}},
     };

@@ -5,6 +5,7 @@
 // 64 corners.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/geometry.hpp"
@@ -17,9 +18,11 @@ struct Expected {
     double cx, cy, r;
 };
 
-// |a - b| <= h(a) + h(b).
+// Whether the intervals of a and b meet: for a <= b, b - a <= above(a) +
+// below(b).
 inline bool intervals_meet(double a, double b) {
-    return compare(magnitude(subtract(dyadic(a), dyadic(b))), add(half_unit(a), half_unit(b))) <= 0;
+    if (a > b) std::swap(a, b);
+    return compare(subtract(dyadic(b), dyadic(a)), add(reach_above(a), reach_below(b))) <= 0;
 }
 
 // Twice the signed area, x1 (y2 - y3) + x2 (y3 - y1) + x3 (y1 - y2).
@@ -37,9 +40,10 @@ inline bool collinear_within_intervals(const double (&x)[3], const double (&y)[3
     for (int corner = 0; corner < 64; ++corner) {
         Dyadic cx[3], cy[3];
         for (int i = 0; i < 3; ++i) {
-            const Dyadic hx = half_unit(x[i]), hy = half_unit(y[i]);
-            cx[i] = (corner >> i & 1) != 0 ? add(dyadic(x[i]), hx) : subtract(dyadic(x[i]), hx);
-            cy[i] = (corner >> (i + 3) & 1) != 0 ? add(dyadic(y[i]), hy) : subtract(dyadic(y[i]), hy);
+            cx[i] = (corner >> i & 1) != 0 ? add(dyadic(x[i]), reach_above(x[i]))
+                                           : subtract(dyadic(x[i]), reach_below(x[i]));
+            cy[i] = (corner >> (i + 3) & 1) != 0 ? add(dyadic(y[i]), reach_above(y[i]))
+                                                 : subtract(dyadic(y[i]), reach_below(y[i]));
         }
         const int s = sign(twice_area(cx, cy));
         if (s == 0) return true;
@@ -80,7 +84,7 @@ inline Expected expected_circle(double x1, double y1, double x2, double y2, doub
     const Dyadic ex = subtract(multiply(X[2], d), nx), ey = subtract(multiply(Y[2], d), ny);
     const Expected e{CircleStatus::found, rounded_quotient(nx, d), rounded_quotient(ny, d),
                      rounded_square_root(add(multiply(ex, ex), multiply(ey, ey)), multiply(d, d))};
-    if (std::isinf(e.cx) || std::isinf(e.cy) || std::isinf(e.r)) return none;
+    if (std::isinf(e.cx) || std::isinf(e.cy) || std::isinf(e.r)) return {CircleStatus::too_large, 0, 0, 0};
     return e;
 }
 

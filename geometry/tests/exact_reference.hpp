@@ -258,12 +258,20 @@ inline double rounded_square_root(const Dyadic& p, const Dyadic& q) {
     return round_scaled(s, k - e / 2, exact, false);
 }
 
-// Half a unit in the last place of x: half the gap to the next double away
-// from zero (below the largest, the gap to the one beneath it).
-inline Dyadic half_unit(double x) {
-    const double a = std::fabs(x);
+// How far below and above x its interval reaches: halfway to the next double
+// in that direction, so that the interval is exactly the reals that round to
+// x. Past the largest double the next one would be 2^1024, as far as the
+// one beneath it.
+inline Dyadic reach_below(double x) {
     const double max = std::numeric_limits<double>::max();
-    const double gap = a == max ? a - std::nextafter(a, 0.0) : std::nextafter(a, max) - a;
+    const double gap = x == -max ? std::nextafter(x, 0.0) - x : x - std::nextafter(x, -INFINITY);
+    Dyadic h = dyadic(gap);
+    h.exponent -= 1;
+    return h;
+}
+inline Dyadic reach_above(double x) {
+    const double max = std::numeric_limits<double>::max();
+    const double gap = x == max ? x - std::nextafter(x, 0.0) : std::nextafter(x, INFINITY) - x;
     Dyadic h = dyadic(gap);
     h.exponent -= 1;
     return h;

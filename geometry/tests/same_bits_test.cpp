@@ -254,11 +254,13 @@ TEST(SameBits, ArithmeticRoutines) {
 
 // apex and bisect take their angles from the C library's acos, atan2, cos
 // and sin, which C libraries round differently: their bits are the same
-// wherever the C library is glibc (on x86-64 and on 64-bit ARM alike), not
-// with Windows's.
+// wherever the C library is glibc (on x86-64, 64-bit ARM and s390x alike),
+// not with Windows's, nor with glibc on 32-bit ARM, whose floating point
+// has no fused multiply-add for those functions to use.
 TEST(SameBits, ApexThroughTheCLibrary) {
-#ifndef __GLIBC__
-    GTEST_SKIP() << "apex's bits follow the C library's acos, atan2, cos and sin, recorded with glibc's";
+#if !defined(__GLIBC__) || (defined(__arm__) && !defined(__ARM_FEATURE_FMA))
+    GTEST_SKIP() << "apex's bits follow the C library's acos, atan2, cos and sin, recorded with glibc's "
+                    "where it has a fused multiply-add";
 #endif
     // clang-format off
     const Recorded rows[] = {

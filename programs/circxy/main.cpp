@@ -37,6 +37,8 @@ const char* no_circle_message(geometry::CircleStatus c) {
         case geometry::CircleStatus::coincide: return "NO CIRCLE THROUGH THOSE POINTS - TWO OF THEM COINCIDE";
         case geometry::CircleStatus::collinear:
             return "NO CIRCLE THROUGH THOSE POINTS - THEY LIE ON ONE LINE";
+        case geometry::CircleStatus::too_large:
+            return "NO CIRCLE THROUGH THOSE POINTS - THE CIRCLE IS TOO LARGE";
         default: return "NO CIRCLE THROUGH THOSE POINTS - COORDINATES OUT OF RANGE";
     }
 }

@@ -90,6 +90,12 @@ TEST(Circxy, Dialogues) {
         {"infinite entry", "inf\n0\n0\n1\n1\n0\n", title + prompts, out_of_range, 1},
         {"entry that overflows", "1e999\n0\n0\n1\n1\n0\n", title + prompts, out_of_range, 1},
         {"not a number", "0\n0\n0\n1\nnan\n0\n", title + prompts, out_of_range, 1},
+        {"a circle beyond the doubles",
+         "1.7976931348623157e308\n1.7976931348623157e308\n-1.7976931348623157e308\n-1.7976931348623157e308\n"
+         "1.7976931348623157e308\n-1.7976931348623157e308\n",
+         title + prompts, "NO CIRCLE THROUGH THOSE POINTS - THE CIRCLE IS TOO LARGE\n", 1},
+        {"a tiny negative centre keeps its sign", "-1\n0\n0.9999999999999998\n0\n0\n5\n",
+         title + prompts + result("2.6000", "-0.0000", "2.4000"), "", 0},
     };
     // clang-format on
     for (const Case& c : cases) {

@@ -1,0 +1,277 @@
+// Pairs of doubles that carry a bound on their own error: the quick path of
+// circ3 and circr, which settles a decision or a rounding when the bound
+// proves it and otherwise leaves it to the exact arithmetic.
+//
+// A Bounded value stands for a real V with |V - (hi + lo)| <= error, where
+// hi + lo is an unevaluated sum, |lo| at most half an ulp of hi. The inputs
+// are doubles and sums or differences of two doubles, which the error-free
+// two-sum holds exactly (error 0); each operation below adds what it
+// propagates from its operands and what its own roundings can lose, both
+// derived where the operation is defined. With u = 2^-53 the roundings cost
+// a few u² of the result; the propagated part is what matters after a
+// cancellation.
+//
+// The numbers are used unscaled, so the callers keep them in a range where
+// nothing overflows: every operand below 2^800 in magnitude, which they
+// ensure by taking this path only for inputs below 2^250 (products of at
+// most three differences of them, and quotients that are checked to be
+// finite). Underflow is not excluded: an operation that rounds below the
+// normal doubles (2^-1022) loses at most 2^-1075 a rounding there, or 2^-53
+// of a value below 2^-1019 where Dekker's product adds up its parts, and at
+// most ten such roundings occur in one operation; the absolute term `tiny`
+// = 2^-1060 of each operation covers them with room to spare.
+//
+// The error bounds are themselves computed in doubles, rounded to nearest.
+// Each is a sum of products of nonnegative terms, so each rounding makes it
+// smaller by at most the factor 1 - u; a whole call takes fewer than 400
+// such roundings on the way to any bound, which together shrink it by less
+// than 400u < 2^-44. Every test that uses a bound (`certain`) enlarges it by
+// the factor 1 + 2^-40 first, which covers that.
+#pragma once
+
+#include <bit>
+#include <cassert>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "double_double.hpp"
+
+namespace geometry::detail {
+
+struct Bounded {
+    double hi;
+    double lo;
+    double error;
+};
+
+inline constexpr double tiny = 0x1p-1060;
+// Enlarges a computed bound to cover the roundings of its own computation.
+inline constexpr double bound_slack = 1.0 + 0x1p-40;
+
+// Whether hi + lo is a pair: |lo| at most half an ulp of hi (or both 0).
+// A quotient by a tiny divisor may overflow; what is formed from it is not
+// finite, and neither settles anything nor needs to be a pair.
+inline bool is_pair(double hi, double lo) {
+    return !std::isfinite(hi) || !std::isfinite(lo) || std::fabs(lo) <= std::fabs(hi) * 0x1p-53 ||
+           (hi == 0.0 && lo == 0.0) || std::fabs(lo) <= std::numeric_limits<double>::denorm_min();
+}
+
+// a + b exactly (two-sum): error 0. a + b must be finite.
+inline Bounded exact_sum(double a, double b) {
+    Bounded r{0.0, 0.0, 0.0};
+    two_sum(a, b, r.hi, r.lo);
+    return r;
+}
+
+inline Bounded exact(double a) { return {a, 0.0, 0.0}; }
+
+// a·b exactly (Dekker's product), for doubles whose product neither
+// overflows nor loses its error term below the normal doubles (the callers'
+// ranges keep it above 2^-969): error 0.
+inline Bounded exact_product(double a, double b) {
+    Bounded r{0.0, 0.0, 0.0};
+    two_product(a, b, r.hi, r.lo);
+    return r;
+}
+
+// a + b. With s + e = a.hi + b.hi exactly, the sum of the low parts t
+// (|t| <= u (|a.hi| + |b.hi|)) is rounded once (error <= u |t|), and e + t
+// (|e + t| <= 2u (|a.hi| + |b.hi|)) once more (error <= 2u² (...)); the last
+// two-sum is exact. So the roundings lose at most 3u² (|a.hi| + |b.hi|) <
+// 2^-104 (|a.hi| + |b.hi|), besides tiny; the operands' errors add.
+inline Bounded plus(const Bounded& a, const Bounded& b) {
+    assert(is_pair(a.hi, a.lo) && is_pair(b.hi, b.lo));
+    double s = 0.0, e = 0.0;
+    two_sum(a.hi, b.hi, s, e);
+    const double t = a.lo + b.lo;
+    Bounded r{0.0, 0.0, 0.0};
+    two_sum(s, e + t, r.hi, r.lo);
+    r.error = a.error + b.error + 0x1p-104 * (std::fabs(a.hi) + std::fabs(b.hi)) + tiny;
+    return r;
+}
+
+// a + b for operands of one sign (or 0): as plus, but s, the rounded sum of
+// the high parts, is at least as large as each of them, and the rest, at
+// most 2u|s|, needs no full two-sum to join it. Same bound.
+inline Bounded plus_same_sign(const Bounded& a, const Bounded& b) {
+    assert(is_pair(a.hi, a.lo) && is_pair(b.hi, b.lo));
+    assert(!(a.hi > 0.0 && b.hi < 0.0) && !(a.hi < 0.0 && b.hi > 0.0));
+    double s = 0.0, e = 0.0;
+    two_sum(a.hi, b.hi, s, e);
+    const double t = a.lo + b.lo;
+    Bounded r{0.0, 0.0, 0.0};
+    quick_two_sum(s, e + t, r.hi, r.lo);
+    r.error = a.error + b.error + 0x1p-104 * (std::fabs(a.hi) + std::fabs(b.hi)) + tiny;
+    return r;
+}
+
+inline Bounded negated(const Bounded& a) { return {-a.hi, -a.lo, a.error}; }
+
+inline Bounded minus(const Bounded& a, const Bounded& b) { return plus(a, negated(b)); }
+
+// a·2^k for a small whole k: exact, as the callers use it far from both
+// ends of the doubles.
+inline Bounded scaled(const Bounded& a, double power_of_two) {
+    return {a.hi * power_of_two, a.lo * power_of_two, a.error * power_of_two};
+}
+
+// a·b. p + e = a.hi·b.hi exactly (Dekker); the cross terms a.hi·b.lo and
+// a.lo·b.hi, each at most u|P| with P = a.hi·b.hi, are rounded (u²|P| each),
+// their sum (at most 2u|P|) once (2u²|P|) and e + that sum (at most 3u|P|)
+// once (4u²|P|); a.lo·b.lo (at most u²|P|) is left out. In all at most 9u²|P|
+// < 2^-102 |p| (|P| <= |p|(1 + u)). The operands' errors ea, eb propagate
+// as |A·B - Ar·Br| <= |Ar| eb + |Br| ea + ea·eb, with |Ar| <= |a.hi|(1 + u).
+inline Bounded times(const Bounded& a, const Bounded& b) {
+    assert(is_pair(a.hi, a.lo) && is_pair(b.hi, b.lo));
+    double p = 0.0, e = 0.0;
+    two_product(a.hi, b.hi, p, e);
+    e += a.hi * b.lo + a.lo * b.hi;
+    Bounded r{0.0, 0.0, 0.0};
+    quick_two_sum(p, e, r.hi, r.lo);  // |e| <= 3u|p|
+    r.error = (std::fabs(a.hi) * b.error + std::fabs(b.hi) * a.error) * (1.0 + 0x1p-52) + a.error * b.error +
+              0x1p-102 * std::fabs(p) + tiny;
+    return r;
+}
+
+// Σ a_i for n exact doubles (n <= 16), when they cancel: two passes of the
+// error-free cascade of two-sums (each pass leaves the sum of the n values
+// unchanged, its rounded total last and the roundings' errors before it, the
+// errors of the second pass far below those of the first), then the total
+// of the second pass as hi and the sum of its errors in doubles as lo. That
+// sum of n - 1 terms errs by at most (n - 2)u times the sum of their
+// magnitudes R, and joining hi and lo by a two-sum is exact: the error is
+// below 2^-49·R (n <= 16), bounded by 2^-48·R and tiny.
+inline Bounded distilled_sum(double (&a)[16], int n) {
+    assert(n >= 2 && n <= 16);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 1; i < n; ++i) two_sum(a[i], a[i - 1], a[i], a[i - 1]);
+    }
+    double lo = 0.0, rest = 0.0;
+    for (int i = 0; i < n - 1; ++i) {
+        lo += a[i];
+        rest += std::fabs(a[i]);
+    }
+    Bounded r{0.0, 0.0, 0.0};
+    two_sum(a[n - 1], lo, r.hi, r.lo);
+    r.error = 0x1p-48 * rest + tiny;
+    return r;
+}
+
+// a·d - b·c exactly in its terms, for pairs with error 0 (the differences of
+// doubles): the eight products of their parts, each exact by Dekker's method
+// (or off by tiny where it underflows), summed by distilled_sum. For an area
+// of nearly collinear points, whose terms cancel far beyond what times and
+// minus keep.
+inline Bounded distilled_cross(const Bounded& a, const Bounded& d, const Bounded& b, const Bounded& c) {
+    assert(a.error == 0.0 && b.error == 0.0 && c.error == 0.0 && d.error == 0.0);
+    double t[16];
+    const double left[2] = {a.hi, a.lo}, right[2] = {d.hi, d.lo};
+    const double left2[2] = {-b.hi, -b.lo}, right2[2] = {c.hi, c.lo};
+    int n = 0;
+    for (int i = 0; i < 2; ++i) {
+        for (int j = 0; j < 2; ++j) {
+            two_product(left[i], right[j], t[n], t[n + 1]);
+            two_product(left2[i], right2[j], t[n + 2], t[n + 3]);
+            n += 4;
+        }
+    }
+    Bounded r = distilled_sum(t, n);
+    r.error += 8.0 * tiny;  // the products' underflow
+    return r;
+}
+
+// A lower bound of |value|, 0 when the value may be 0.
+inline double lowest_magnitude(const Bounded& a) {
+    const double m = std::fabs(a.hi) * (1.0 - 0x1p-52) - a.error * bound_slack;
+    return m > 0.0 ? m : 0.0;
+}
+
+// Whether the value is certainly not 0, its sign that of hi.
+inline bool certain_sign(const Bounded& a) { return lowest_magnitude(a) > 0.0; }
+
+// a / b, when b's error is below 2^-20 of it (else gives an error of
+// infinity: nothing is settled from it). One division, inv = fl(1/b.hi)
+// (within u of 1/b.hi), and products with it: q1 = fl(a.hi·inv), within 2u
+// of a.hi/b.hi; p + pe = q1·b.hi exactly; the remainder
+// R = A - q1·B = (a.hi - p) - pe - q1·b.lo + a.lo is formed with a.hi - p
+// exact (Sterbenz: p is within 2^-51 of a.hi) and three roundings of terms
+// below 5u|q1 b.hi|, in all below 11u² < 2^-101 of |q1 b.hi|; |R| stays
+// below 5u|q1 b.hi|. q2 = fl(r·inv) is within 2u of r / b.hi, that is
+// within 2^-102 |q1|, and r / b.hi differs from R / B by the remainder's
+// rounding over |B| (2^-101 |q1| and a little) and by r·b.lo / (B·b.hi)
+// (below 2^-103 |q1|). In all below 2^-99 |q1|; 2^-98 |q1| and tiny are
+// allowed. The operands' errors propagate as
+// |A/B - Ar/Br| <= (ea + |Ar/Br| eb) / (|Br| - eb), with
+// |Ar/Br| <= |q1| (1 + 2^-50) and 1 / (|Br| - eb) <= |inv| (1 + 2^-18).
+inline Bounded over(const Bounded& a, const Bounded& b) {
+    assert(is_pair(a.hi, a.lo) && is_pair(b.hi, b.lo));
+    const double infinite = std::numeric_limits<double>::infinity();
+    if (!(b.error * bound_slack <= std::fabs(b.hi) * 0x1p-20)) return {0.0, 0.0, infinite};
+    const double inv = 1.0 / b.hi;
+    const double q1 = a.hi * inv;
+    double p = 0.0, pe = 0.0;
+    two_product(q1, b.hi, p, pe);
+    pe += q1 * b.lo;
+    const double remainder = ((a.hi - p) - pe) + a.lo;
+    const double q2 = remainder * inv;
+    Bounded r{0.0, 0.0, 0.0};
+    two_sum(q1, q2, r.hi, r.lo);
+    const double q = std::fabs(q1);
+    r.error =
+        (a.error + q * (1.0 + 0x1p-50) * b.error) * (std::fabs(inv) * (1.0 + 0x1p-18)) + 0x1p-98 * q + tiny;
+    return r;
+}
+
+// sqrt(a), when a is certainly positive with its error below 2^-20 of it
+// (else an error of infinity). s = sqrt(a.hi) (within an ulp); p + pe = s²
+// exactly; the remainder R = A - s² = (a.hi - p) - pe + a.lo, a.hi - p exact
+// (Sterbenz), is formed with two roundings of terms below 2^-50 a.hi:
+// at most 2^-102 a.hi. Then sqrt(A) = s + R/(2s) - R²/(8s³) + ..., the left-out
+// terms below 2^-101 s, the quotient rounded once (2^-103 s): in all below
+// 2^-100 s·2, i.e. 2^-99 s. The operand's error ea propagates as
+// ea / (sqrt(A) + sqrt(Ar)) <= ea / s, both roots being above s/2.
+inline Bounded root(const Bounded& a) {
+    assert(is_pair(a.hi, a.lo));
+    const double infinite = std::numeric_limits<double>::infinity();
+    if (!(a.hi > 0.0 && a.error * bound_slack <= a.hi * 0x1p-20)) return {0.0, 0.0, infinite};
+    const double s = std::sqrt(a.hi);
+    double p = 0.0, pe = 0.0;
+    two_product(s, s, p, pe);
+    const double remainder = ((a.hi - p) - pe) + a.lo;
+    const double t = remainder / (2.0 * s);
+    Bounded r{0.0, 0.0, 0.0};
+    two_sum(s, t, r.hi, r.lo);
+    r.error = a.error / s + 0x1p-99 * s + tiny;
+    return r;
+}
+
+// Half the smaller gap from m, a normal double in [2^-1000, 2^1000], to its
+// neighbours: half an ulp of m, or a quarter at a power of two, whose lower
+// neighbour is half as far. From m's encoding: its power of two 2^E (the
+// exponent field alone) times 2^-53 is exact, being at least 2^-1053.
+inline double half_gap(double m) {
+    const auto bits = std::bit_cast<std::uint64_t>(m);
+    constexpr std::uint64_t exponent_field = 0x7ff0000000000000u;
+    const double power = std::bit_cast<double>(bits & exponent_field);
+    return (bits & ~exponent_field) == 0 ? power * 0x1p-54 : power * 0x1p-53;
+}
+
+// The double nearest to the value, when the bound proves it: the whole of
+// [hi + lo - error, hi + lo + error] lies strictly between the midpoints
+// around c = fl(hi + lo), within the half gap. delta = (hi - c) + lo is hi + lo - c, hi - c being
+// exact (c is hi or a neighbour of it) and the sum rounded once (u |delta|).
+// Only for |c| in [2^-1000, 2^1000], where the gaps to both neighbours are
+// those of normal doubles and an ulp of the gap is far below the slack. Gives
+// 0 when it proves nothing (a value that is exactly 0, or a tie, always).
+inline double certified_rounding(const Bounded& a) {
+    if (!(a.error < std::numeric_limits<double>::infinity())) return 0.0;
+    const double c = a.hi + a.lo;
+    const double magnitude = std::fabs(c);
+    if (!(magnitude >= 0x1p-1000 && magnitude <= 0x1p1000)) return 0.0;
+    const double delta = (a.hi - c) + a.lo;
+    if (std::fabs(delta) * (1.0 + 0x1p-50) + a.error * bound_slack + tiny < half_gap(magnitude)) return c;
+    return 0.0;
+}
+
+}  // namespace geometry::detail

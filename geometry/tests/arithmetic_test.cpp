@@ -1,0 +1,230 @@
+// The geometry's arithmetic on its own, against the independent reference
+// of exact_reference.hpp: the exact numbers of 48-bit digits (normalizing,
+// sums, products wide enough to carry between rows, signs), the pairs of
+// doubles made from them, and the bounded pairs of the quick path, whose
+// every result must hold the exact value within its bound.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "geometry/src/bounded.hpp"
+#include "geometry/src/double_double.hpp"
+#include "geometry/src/exact.hpp"
+#include "geometry/tests/exact_reference.hpp"
+#include "geometry/tests/quick_cases.hpp"
+
+namespace {
+
+using geometry::detail::Bounded;
+using geometry::detail::Exact;
+namespace ref = geometry::testing;
+
+// The value of an exact number, digit by digit.
+template <int D>
+ref::Dyadic value(const Exact<D>& e) {
+    ref::Dyadic sum;
+    for (int p = e.low; p <= e.high; ++p) {
+        ref::Dyadic d = ref::dyadic(geometry::detail::digit_at(e, p));
+        d.exponent += 48 * p;
+        sum = ref::add(sum, d);
+    }
+    return sum;
+}
+
+// Whether e is normalized: digits below the top in [0, 2^48), the top one
+// whole, nonzero and at most 2^48 in magnitude, and not a bare -1 above
+// other digits.
+template <int D>
+bool normalized(const Exact<D>& e) {
+    if (e.low > e.high) return true;
+    for (int p = e.low; p < e.high; ++p) {
+        const double d = geometry::detail::digit_at(e, p);
+        if (!(d >= 0 && d < 0x1p48 && d == std::floor(d))) return false;
+    }
+    const double top = geometry::detail::digit_at(e, e.high);
+    return top != 0 && std::fabs(top) <= 0x1p48 && top == std::floor(top) &&
+           geometry::detail::digit_at(e, e.low) != 0;
+}
+
+// Raw digits before normalizing: random patterns, runs of 2^48 - 1 that
+// carry all the way, digits of both signs, and a top digit of -1.
+template <int D>
+void raw(ref::Stream& s, Exact<D>& e) {
+    const int n = s.whole(1, 8);
+    e.low = s.whole(-20, 15);
+    e.high = e.low + n - 1;
+    const int kind = s.whole(0, 3);
+    for (int p = e.low; p <= e.high; ++p) {
+        double d = static_cast<double>(s.next() >> 16);  // [0, 2^48)
+        if (kind == 1) d = 0x1p48 - 1;
+        if (kind == 2) d = s.whole(0, 1) ? -d : d;
+        geometry::detail::at(e, p) = d;
+    }
+    if (kind == 3) geometry::detail::at(e, e.high) = -1;
+    if (kind == 1 && s.whole(0, 1)) geometry::detail::at(e, e.high) = s.whole(0, 1) ? 0x1p48 : -0x1p48;
+}
+
+TEST(Arithmetic, ExactNumbersAgreeWithTheReference) {
+    ref::Stream s(31);
+    for (int i = 0; i < 3000; ++i) {
+        Exact<3> a, b;
+        raw(s, a);
+        raw(s, b);
+        const ref::Dyadic va = value(a), vb = value(b);
+        geometry::detail::normalize(a);
+        geometry::detail::normalize(b);
+        ASSERT_TRUE(normalized(a) && normalized(b)) << i;
+        ASSERT_EQ(ref::compare(value(a), va), 0) << "normalize, case " << i;
+        ASSERT_EQ(sign(a), ref::sign(va)) << "sign, case " << i;
+
+        Exact<3> sum, difference;
+        add(a, b, sum);
+        subtract(a, b, difference);
+        ASSERT_TRUE(normalized(sum) && normalized(difference)) << i;
+        ASSERT_EQ(ref::compare(value(sum), ref::add(va, vb)), 0) << "sum, case " << i;
+        ASSERT_EQ(ref::compare(value(difference), ref::subtract(va, vb)), 0) << "difference, case " << i;
+
+        Exact<6> product;
+        multiply(a, b, product);
+        ASSERT_TRUE(normalized(product)) << i;
+        ASSERT_EQ(ref::compare(value(product), ref::multiply(va, vb)), 0) << "product, case " << i;
+    }
+}
+
+TEST(Arithmetic, WideProductsCarryBetweenRows) {
+    // Twenty digits of 2^48 - 1 each way: every column takes more rows than
+    // fit between two carries.
+    Exact<3> a, b;
+    a.low = b.low = -10;
+    a.high = b.high = 9;
+    for (int p = -10; p <= 9; ++p) {
+        geometry::detail::at(a, p) = 0x1p48 - 1;
+        geometry::detail::at(b, p) = 0x1p48 - 1;
+    }
+    geometry::detail::at(b, 9) = -(0x1p48 - 1);
+    const ref::Dyadic va = value(a), vb = value(b);
+    Exact<6> product;
+    multiply(a, b, product);
+    EXPECT_TRUE(normalized(product));
+    EXPECT_EQ(ref::compare(value(product), ref::multiply(va, vb)), 0);
+}
+
+TEST(Arithmetic, DoublesAndPowersOfTwoAreExact) {
+    ref::Stream s(32);
+    for (int i = 0; i < 3000; ++i) {
+        const double x = s.real(s.whole(-1074, 1023));
+        Exact<1> e;
+        assign(e, x);
+        ASSERT_TRUE(normalized(e));
+        ASSERT_EQ(ref::compare(value(e), ref::dyadic(x)), 0) << std::hexfloat << x;
+        const int k = s.whole(-1075, 1024);
+        assign_power_of_two(e, k);
+        ASSERT_EQ(ref::compare(value(e), ref::power_of_two(k)), 0) << k;
+    }
+}
+
+// |a - b| <= bound · |b|, bound a power of two.
+bool within(const ref::Dyadic& a, const ref::Dyadic& b, int bound_exponent) {
+    ref::Dyadic allowed = ref::magnitude(b);
+    allowed.exponent += bound_exponent;
+    return ref::compare(ref::magnitude(ref::subtract(a, b)), allowed) <= 0;
+}
+
+ref::Dyadic value(const geometry::detail::Pair& p) {
+    ref::Dyadic v = ref::add(ref::dyadic(p.hi), ref::dyadic(p.lo));
+    v.exponent += p.exponent;
+    return v;
+}
+
+TEST(Arithmetic, PairsOfExactNumbersAreWithin2ToTheMinus104) {
+    ref::Stream s(33);
+    for (int i = 0; i < 3000; ++i) {
+        Exact<3> a;
+        raw(s, a);
+        geometry::detail::normalize(a);
+        if (sign(a) == 0) continue;
+        ASSERT_TRUE(within(value(geometry::detail::pair_of(a)), value(a), -104)) << i;
+    }
+}
+
+ref::Dyadic value(const Bounded& b) { return ref::add(ref::dyadic(b.hi), ref::dyadic(b.lo)); }
+
+// |v - b| <= b.error·(1 + 2^-40), the test's own allowance for the rounding
+// of the bound (see bounded.hpp), and b a pair.
+bool holds(const ref::Dyadic& v, const Bounded& b) {
+    if (!geometry::detail::is_pair(b.hi, b.lo)) return false;
+    return ref::compare(ref::magnitude(ref::subtract(v, value(b))),
+                        ref::dyadic(b.error * geometry::detail::bound_slack)) <= 0;
+}
+
+// Operands with an error of their own: the exact value is moved within it.
+struct Operand {
+    Bounded b;
+    ref::Dyadic v;
+};
+
+Operand operand(ref::Stream& s, int scale) {
+    const double x = s.real(scale), y = s.real(scale - s.whole(0, 60));
+    Bounded b = geometry::detail::exact_sum(x, y);
+    ref::Dyadic v = ref::add(ref::dyadic(x), ref::dyadic(y));
+    if (s.whole(0, 1)) {  // an error of up to 2^-70 of it, and the value somewhere within
+        const double moved = std::ldexp(s.real(0), -70) * std::fabs(b.hi);
+        b.error = std::fabs(moved);
+        v = ref::add(v, ref::dyadic(moved * std::ldexp(1.0, -s.whole(0, 3))));
+    }
+    return {b, v};
+}
+
+TEST(Arithmetic, BoundedPairsHoldTheExactValue) {
+    ref::Stream s(34);
+    for (int i = 0; i < 3000; ++i) {
+        const int scale = s.whole(-300, 250);
+        const Operand a = operand(s, scale), b = operand(s, scale + s.whole(-60, 60));
+        using geometry::detail::minus;
+        using geometry::detail::plus;
+        using geometry::detail::times;
+        ASSERT_TRUE(holds(ref::add(a.v, b.v), plus(a.b, b.b))) << "sum, case " << i;
+        ASSERT_TRUE(holds(ref::subtract(a.v, b.v), minus(a.b, b.b))) << "difference, case " << i;
+        ASSERT_TRUE(holds(ref::multiply(a.v, b.v), times(a.b, b.b))) << "product, case " << i;
+        // The quotient q of a/b: |a - q·b| <= error·|b|, to the bound's
+        // first order (the values here have errors far below 2^-20 of them).
+        const Bounded q = geometry::detail::over(a.b, b.b);
+        if (q.error < INFINITY) {
+            const ref::Dyadic residue = ref::subtract(a.v, ref::multiply(value(q), b.v));
+            ref::Dyadic allowed =
+                ref::multiply(ref::magnitude(b.v), ref::dyadic(q.error * geometry::detail::bound_slack));
+            ASSERT_LE(ref::compare(ref::magnitude(residue), allowed), 0) << "quotient, case " << i;
+        }
+        // The root r of |a|: (r - e)² <= |a| <= (r + e)².
+        const Bounded m = a.b.hi < 0 ? geometry::detail::negated(a.b) : a.b;
+        const ref::Dyadic mv = a.b.hi < 0 ? ref::negated(a.v) : a.v;
+        const Bounded r = geometry::detail::root(m);
+        if (r.error < INFINITY) {
+            const ref::Dyadic e = ref::dyadic(r.error * geometry::detail::bound_slack);
+            const ref::Dyadic low = ref::subtract(value(r), e), high = ref::add(value(r), e);
+            ASSERT_LE(ref::compare(ref::multiply(low, low), mv), 0) << "root, case " << i;
+            ASSERT_GE(ref::compare(ref::multiply(high, high), mv), 0) << "root, case " << i;
+        }
+    }
+}
+
+TEST(Arithmetic, CertifiedRoundingIsTheCorrectRounding) {
+    ref::Stream s(35);
+    int settled = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const double x = s.real(s.whole(-400, 400)), y = s.real(s.whole(-400, 400));
+        if (y == 0) continue;
+        const Bounded q = geometry::detail::over(geometry::detail::exact(x), geometry::detail::exact(y));
+        const double c = geometry::detail::certified_rounding(q);
+        if (c == 0) continue;
+        ++settled;
+        ASSERT_EQ(c, ref::rounded_quotient(ref::dyadic(x), ref::dyadic(y)))
+            << std::hexfloat << x << " / " << y;
+    }
+    EXPECT_GT(settled, 2500);  // the quick path settles nearly every quotient
+    // A tie is never settled: 1 + 2^-53 lies halfway between two doubles.
+    EXPECT_EQ(geometry::detail::certified_rounding(Bounded{1.0, 0x1p-53, 0.0}), 0.0);
+}
+
+}  // namespace
