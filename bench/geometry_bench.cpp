@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "geometry/geometry.hpp"
-#include "geometry/src/paths.hpp"
+#include "paths.hpp"
 
 namespace {
 

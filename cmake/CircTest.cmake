@@ -4,9 +4,8 @@ include(GoogleTest)
 # executable, linked to the shared main and to what all tests share
 # (testing/), whose tests ctest runs one by one.
 # Besides the public headers of its libraries it reaches the headers of its
-# own folder (console/tests/streams.hpp) and, as the tests of a library in
-# <library>/tests, that library's private src/ (console/src/line.hpp), by
-# their path from the root.
+# own folder ("streams.hpp") and, as the tests of a library in
+# <library>/tests, that library's private src/ ("line.hpp").
 # Without GoogleTest (libgtest-dev) the test is reported as skipped instead.
 function(circ_add_gtest name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LIBS")
@@ -19,11 +18,9 @@ function(circ_add_gtest name)
     endif()
     add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE ${arg_LIBS} circ::testing GTest::gtest_main circ::warnings)
-    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-    circ_private_folder(${name} ${folder})
-    get_filename_component(library ${folder} DIRECTORY)
-    if(folder MATCHES "/tests$" AND IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${library}/src)
-        circ_private_folder(${name} ${library}/src)
+    get_filename_component(library ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
+    if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests$" AND IS_DIRECTORY ${library}/src)
+        target_include_directories(${name} PRIVATE ${library}/src)
     endif()
     target_compile_features(${name} PRIVATE cxx_std_20)
     # Under wine the first start of a program takes many seconds (the prefix

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "geometry/geometry.hpp"
-#include "geometry/src/paths.hpp"
+#include "paths.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <cstdio>
 
-#include "console/src/value.hpp"
 #include "console/stream.hpp"
+#include "value.hpp"
 
 namespace console {
 

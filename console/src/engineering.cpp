@@ -1,4 +1,4 @@
-#include "console/src/engineering.hpp"
+#include "engineering.hpp"
 
 #include <cmath>
 #include <cstdlib>

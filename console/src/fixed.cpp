@@ -1,4 +1,4 @@
-#include "console/src/fixed.hpp"
+#include "fixed.hpp"
 
 #include <cmath>
 #include <cstdint>

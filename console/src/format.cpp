@@ -1,4 +1,4 @@
-#include "console/src/format.hpp"
+#include "format.hpp"
 
 #include <cstring>
 

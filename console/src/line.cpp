@@ -1,4 +1,4 @@
-#include "console/src/line.hpp"
+#include "line.hpp"
 
 #include <cerrno>
 #include <cstdint>

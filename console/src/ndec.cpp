@@ -2,11 +2,11 @@
 #include <cstdlib>
 #include <limits>
 
-#include "console/src/fixed.hpp"
-#include "console/src/format.hpp"
-#include "console/src/value.hpp"
 #include "console/stream.hpp"
+#include "fixed.hpp"
+#include "format.hpp"
 #include "platform/platform.hpp"
+#include "value.hpp"
 
 namespace console {
 

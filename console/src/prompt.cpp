@@ -1,4 +1,4 @@
-#include "console/src/prompt.hpp"
+#include "prompt.hpp"
 
 namespace console::detail {
 

@@ -1,5 +1,5 @@
-#include "console/src/screen.hpp"
 #include "console/stream.hpp"
+#include "screen.hpp"
 
 namespace console {
 

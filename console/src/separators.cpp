@@ -1,4 +1,4 @@
-#include "console/src/separators.hpp"
+#include "separators.hpp"
 
 #include <cstring>
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <limits>
 
-#include "console/src/engineering.hpp"
-#include "console/src/format.hpp"
+#include "engineering.hpp"
+#include "format.hpp"
 
 namespace console::detail {
 

@@ -1,10 +1,10 @@
 // The routines of console.hpp: their stream forms over standard input and
 // standard output.
+#include "ask.hpp"
 #include "console/console.hpp"
-#include "console/src/ask.hpp"
-#include "console/src/screen.hpp"
 #include "console/stream.hpp"
 #include "platform/platform.hpp"
+#include "screen.hpp"
 
 namespace console {
 

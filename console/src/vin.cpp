@@ -3,13 +3,13 @@
 #include <cstring>
 #include <limits>
 
-#include "console/src/ask.hpp"
-#include "console/src/line.hpp"
-#include "console/src/prompt.hpp"
-#include "console/src/shown.hpp"
-#include "console/src/value.hpp"
+#include "ask.hpp"
 #include "console/stream.hpp"
+#include "line.hpp"
 #include "platform/platform.hpp"
+#include "prompt.hpp"
+#include "shown.hpp"
+#include "value.hpp"
 
 namespace console {
 

@@ -1,14 +1,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "console/src/engineering.hpp"
-#include "console/src/fixed.hpp"
-#include "console/src/format.hpp"
-#include "console/src/separators.hpp"
-#include "console/src/shown.hpp"
-#include "console/src/value.hpp"
 #include "console/stream.hpp"
+#include "engineering.hpp"
+#include "fixed.hpp"
+#include "format.hpp"
 #include "platform/platform.hpp"
+#include "separators.hpp"
+#include "shown.hpp"
+#include "value.hpp"
 
 namespace console {
 

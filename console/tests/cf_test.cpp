@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "console/stream.hpp"
-#include "console/tests/streams.hpp"
+#include "streams.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/stream.hpp"
-#include "console/tests/streams.hpp"
+#include "streams.hpp"
 
 namespace {
 

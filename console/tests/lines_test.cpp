@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "console/stream.hpp"
-#include "console/tests/streams.hpp"
+#include "streams.hpp"
 
 namespace {
 

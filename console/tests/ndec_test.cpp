@@ -6,7 +6,7 @@
 #include <random>
 
 #include "console/stream.hpp"
-#include "console/tests/streams.hpp"
+#include "streams.hpp"
 
 namespace {
 

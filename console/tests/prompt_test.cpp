@@ -1,4 +1,4 @@
-#include "console/src/prompt.hpp"
+#include "prompt.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/tests/streams.hpp"
+#include "streams.hpp"
 
 namespace {
 

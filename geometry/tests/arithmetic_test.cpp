@@ -8,11 +8,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "geometry/src/bounded.hpp"
-#include "geometry/src/double_double.hpp"
-#include "geometry/src/exact.hpp"
-#include "geometry/tests/exact_reference.hpp"
-#include "geometry/tests/quick_cases.hpp"
+#include "bounded.hpp"
+#include "double_double.hpp"
+#include "exact.hpp"
+#include "exact_reference.hpp"
+#include "quick_cases.hpp"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <random>
 #include <string>
 
+#include "circle_reference.hpp"
 #include "geometry/geometry.hpp"
-#include "geometry/tests/circle_reference.hpp"
 
 namespace {
 

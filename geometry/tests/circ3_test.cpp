@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "circle_reference.hpp"
 #include "geometry/geometry.hpp"
-#include "geometry/tests/circle_reference.hpp"
 
 namespace {
 

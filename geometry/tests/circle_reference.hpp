@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "exact_reference.hpp"
 #include "geometry/geometry.hpp"
-#include "geometry/tests/exact_reference.hpp"
 
 namespace geometry::testing {
 

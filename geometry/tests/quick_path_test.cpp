@@ -9,8 +9,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "geometry/src/paths.hpp"
-#include "geometry/tests/quick_cases.hpp"
+#include "paths.hpp"
+#include "quick_cases.hpp"
 
 namespace {
 

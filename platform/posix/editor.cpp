@@ -20,11 +20,11 @@
 #include <cwchar>
 #include <initializer_list>
 
+#include "history.hpp"
 #include "platform/platform.hpp"
-#include "platform/posix/history.hpp"
-#include "platform/posix/record.hpp"
-#include "platform/posix/screen.hpp"
-#include "platform/posix/session.hpp"
+#include "record.hpp"
+#include "screen.hpp"
+#include "session.hpp"
 
 namespace platform {
 

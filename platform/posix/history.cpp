@@ -1,4 +1,4 @@
-#include "platform/posix/history.hpp"
+#include "history.hpp"
 
 #include <cstring>
 

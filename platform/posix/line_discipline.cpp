@@ -13,8 +13,8 @@
 #include <cstring>
 
 #include "platform/platform.hpp"
-#include "platform/posix/screen.hpp"
-#include "platform/posix/session.hpp"
+#include "screen.hpp"
+#include "session.hpp"
 
 namespace platform {
 

@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "platform/platform.hpp"
-#include "platform/posix/session.hpp"
-#include "platform/posix/stream.hpp"
+#include "session.hpp"
+#include "stream.hpp"
 
 namespace platform {
 

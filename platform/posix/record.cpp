@@ -1,4 +1,4 @@
-#include "platform/posix/record.hpp"
+#include "record.hpp"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // scrollback, the window's size left as the user chose it, standard output
 // recorded so that the window can be drawn again whole, and everything
 // handed back at every end (session.cpp).
-#include "platform/posix/screen.hpp"
+#include "screen.hpp"
 
 #include <unistd.h>
 
@@ -10,9 +10,9 @@
 #include <cstring>
 
 #include "platform/platform.hpp"
-#include "platform/posix/record.hpp"
-#include "platform/posix/session.hpp"
-#include "platform/posix/stream.hpp"
+#include "record.hpp"
+#include "session.hpp"
+#include "stream.hpp"
 
 namespace platform {
 

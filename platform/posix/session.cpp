@@ -34,7 +34,7 @@
 #if defined(__linux__) && !defined(_GNU_SOURCE)
 #define _GNU_SOURCE 1
 #endif
-#include "platform/posix/session.hpp"
+#include "session.hpp"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -4,7 +4,7 @@
 #if defined(__linux__) && !defined(_GNU_SOURCE)
 #define _GNU_SOURCE 1
 #endif
-#include "platform/posix/stream.hpp"
+#include "stream.hpp"
 
 #include <sys/types.h>
 #include <unistd.h>
@@ -12,7 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "platform/posix/session.hpp"
+#include "session.hpp"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // What standard output is, and whether it gets colour.
-#include "platform/posix/terminal.hpp"
+#include "terminal.hpp"
 
 #include <unistd.h>
 

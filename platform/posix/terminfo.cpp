@@ -2,7 +2,7 @@
 #include <curses.h>
 #include <term.h>
 
-#include "platform/posix/terminal.hpp"
+#include "terminal.hpp"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 // The terminal's description on a POSIX system built without the terminfo
 // library: no terminal is known to show colours, so the dialogue writes its
 // texts alone, as on a terminal whose entry gives none.
-#include "platform/posix/terminal.hpp"
+#include "terminal.hpp"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/posix/terminal.hpp"
+#include "terminal.hpp"
 
 namespace {
 

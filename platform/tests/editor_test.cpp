@@ -14,7 +14,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/tests/pseudo_terminal.hpp"
+#include "pseudo_terminal.hpp"
 #include "testing/temporary_file.hpp"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/posix/history.hpp"
-#include "platform/posix/record.hpp"
+#include "history.hpp"
+#include "record.hpp"
 
 namespace {
 

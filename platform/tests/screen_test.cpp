@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/tests/pseudo_terminal.hpp"
+#include "pseudo_terminal.hpp"
 #include "testing/temporary_file.hpp"
 
 namespace {

@@ -16,12 +16,12 @@
 #include <cstdio>
 
 #include "console/console.hpp"
+#include "frontend/command_line.hpp"
+#include "frontend/drawing.hpp"
+#include "frontend/drawing_text.hpp"
+#include "frontend/finish.hpp"
+#include "frontend/triangle.hpp"
 #include "geometry/geometry.hpp"
-#include "programs/frontend/command_line.hpp"
-#include "programs/frontend/drawing.hpp"
-#include "programs/frontend/drawing_text.hpp"
-#include "programs/frontend/finish.hpp"
-#include "programs/frontend/triangle.hpp"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <cstdio>
 
 #include "console/console.hpp"
+#include "frontend/command_line.hpp"
+#include "frontend/drawing.hpp"
+#include "frontend/drawing_text.hpp"
+#include "frontend/finish.hpp"
 #include "geometry/geometry.hpp"
-#include "programs/frontend/command_line.hpp"
-#include "programs/frontend/drawing.hpp"
-#include "programs/frontend/drawing_text.hpp"
-#include "programs/frontend/finish.hpp"
 
 namespace {
 

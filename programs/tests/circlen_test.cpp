@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "programs/tests/run.hpp"
+#include "run.hpp"
 
 namespace {
 

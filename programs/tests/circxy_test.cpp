@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "programs/tests/run.hpp"
+#include "run.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "programs/tests/run.hpp"
+#include "run.hpp"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "programs/frontend/drawing_text.hpp"
-#include "programs/frontend/triangle.hpp"
+#include "frontend/drawing_text.hpp"
+#include "frontend/triangle.hpp"
 
 namespace {
 

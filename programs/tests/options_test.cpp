@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "programs/frontend/options.hpp"
+#include "options.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "programs/tests/run.hpp"
+#include "run.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "programs/tests/run.hpp"
+#include "run.hpp"
 #include "testing/temporary_file.hpp"
 
 namespace frontend::testing {

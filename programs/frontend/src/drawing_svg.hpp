@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "programs/frontend/drawing.hpp"
-#include "programs/frontend/drawing_plan.hpp"
+#include "drawing_plan.hpp"
+#include "frontend/drawing.hpp"
 
 namespace frontend {
 

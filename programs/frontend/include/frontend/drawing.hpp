@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "programs/frontend/command_line.hpp"
+#include "frontend/command_line.hpp"
 
 namespace frontend {
 

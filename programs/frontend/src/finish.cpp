@@ -1,4 +1,4 @@
-#include "programs/frontend/finish.hpp"
+#include "frontend/finish.hpp"
 
 #include <cstdio>
 

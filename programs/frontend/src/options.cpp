@@ -1,4 +1,4 @@
-#include "programs/frontend/options.hpp"
+#include "options.hpp"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
-#include "programs/frontend/drawing_svg.hpp"
+#include "drawing_svg.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "programs/frontend/drawing_text.hpp"
+#include "frontend/drawing_text.hpp"
 
 namespace frontend {
 

@@ -1,7 +1,7 @@
 // Where the parts of a drawing lie, worked out once for both formats.
 #pragma once
 
-#include "programs/frontend/drawing.hpp"
+#include "frontend/drawing.hpp"
 
 namespace frontend {
 

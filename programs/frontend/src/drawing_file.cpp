@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "drawing_dxf.hpp"
+#include "drawing_plan.hpp"
+#include "drawing_svg.hpp"
+#include "frontend/drawing.hpp"
 #include "platform/platform.hpp"
-#include "programs/frontend/drawing.hpp"
-#include "programs/frontend/drawing_dxf.hpp"
-#include "programs/frontend/drawing_plan.hpp"
-#include "programs/frontend/drawing_svg.hpp"
 
 namespace frontend {
 

@@ -1,4 +1,4 @@
-#include "programs/frontend/drawing_plan.hpp"
+#include "drawing_plan.hpp"
 
 #include <algorithm>
 #include <cmath>

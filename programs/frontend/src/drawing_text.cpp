@@ -1,4 +1,4 @@
-#include "programs/frontend/drawing_text.hpp"
+#include "frontend/drawing_text.hpp"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
-#include "programs/frontend/drawing_dxf.hpp"
+#include "drawing_dxf.hpp"
 
 #include <cmath>
 
-#include "programs/frontend/drawing_text.hpp"
+#include "frontend/drawing_text.hpp"
 
 namespace frontend {
 

@@ -1,10 +1,10 @@
-#include "programs/frontend/command_line.hpp"
+#include "frontend/command_line.hpp"
 
 #include <cstdio>
 #include <cstring>
 
-#include "programs/frontend/finish.hpp"
-#include "programs/frontend/options.hpp"
+#include "frontend/finish.hpp"
+#include "options.hpp"
 
 namespace frontend {
 

@@ -1,4 +1,4 @@
-#include "programs/frontend/triangle.hpp"
+#include "frontend/triangle.hpp"
 
 #include <algorithm>
 #include <cmath>
