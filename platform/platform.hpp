@@ -91,6 +91,12 @@ enum class Screen {
 // standard output has no screen to take.
 Screen take_screen(const Colours& colours);
 
+// Gives the program's name to the system's line editor, which names its
+// settings by it (on POSIX libedit's el_init; nothing on Windows, nor in a
+// POSIX build without libedit). name is kept, not copied. Call it before the
+// first input_is_editable; without it the editor has an empty name.
+void name_program(const char* name);
+
 // Whether lines of standard input are to be read through read_line: on POSIX
 // standard input and standard output are both terminals and the line editor
 // could be set up there; never on Windows, whose console edits a line itself

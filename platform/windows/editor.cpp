@@ -8,6 +8,8 @@
 
 namespace platform {
 
+void name_program(const char*) {}  // the console's editing takes no name
+
 bool input_is_editable() { return false; }
 
 bool read_line(const char* prompt, char* text, std::size_t room, std::size_t& length) {
