@@ -137,8 +137,8 @@ bool input_is_editable();
 // what stty shows) are put back at every end of the program and on suspend,
 // where the screen is handed back (take_screen), whether the screen was taken
 // or not, and the editor's own are taken again on continue. room is at
-// least 1. On Windows the line is read from standard input as it comes, after
-// prompt is written.
+// least 1. On Windows, where input_is_editable is false, it is never called,
+// and gives false with an empty text at once.
 bool read_line(const char* prompt, char* text, std::size_t room, std::size_t& length);
 
 // While an object of this class lives, the calling thread formats and reads
