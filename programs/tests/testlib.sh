@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the shell tests share; each sources it first:
 #   . "$(dirname "$0")/testlib.sh"
 # The count of failed checks and the end of a test (fail, finish), the skip
