@@ -13,7 +13,8 @@ void scrinit() {
     // The platform takes the screen and hands it all back at the end;
     // where the terminal takes escape sequences, the colours and the clear
     // are written as into any stream.
-    scrinit(stdout, platform::take_screen(detail::colours) == platform::Screen::by_sequences);
+    const platform::Colours colours{detail::colours, detail::text_colour, detail::background_colour};
+    scrinit(stdout, platform::take_screen(colours) == platform::Screen::by_sequences);
 }
 
 std::int8_t cf(const char* descriptor) { return cf(descriptor, stdout); }

@@ -37,6 +37,7 @@ constexpr char invisible = '\1';
 // caller's text. A longer text is written before the read instead.
 constexpr std::size_t prompt_size = 2048;
 
+const char* program_name = "";  // name_program's
 EditLine* editor = nullptr;
 History* lines = nullptr;
 bool ended = false;  // the input has ended, or the editor failed: every later read gives false
@@ -170,7 +171,7 @@ bool set_up() {
     // on a dumb terminal, as the dialogue shows plain text there. So that
     // stream is the null device while el_init runs, and standard error after.
     std::FILE* quiet = std::fopen("/dev/null", "w");
-    editor = el_init("circ", stdin, out, quiet != nullptr ? quiet : stderr);
+    editor = el_init(program_name, stdin, out, quiet != nullptr ? quiet : stderr);
     if (editor != nullptr) el_set(editor, EL_SETFP, 2, stderr);
     if (quiet != nullptr) std::fclose(quiet);
     lines = history_init();
@@ -298,6 +299,8 @@ void prompt_at_the_end(const char* prompt, bool shown_by_the_editor) {
 }
 
 }  // namespace
+
+void name_program(const char* name) { program_name = name; }
 
 bool input_is_editable() {
     static const bool editable = isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1 && set_up();

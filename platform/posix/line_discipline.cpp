@@ -37,6 +37,8 @@ void write_prompt(const char* prompt) {
 
 }  // namespace
 
+void name_program(const char*) {}  // no editor to name
+
 bool input_is_editable() {
     static const bool editable = isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1 && set_up();
     return editable;

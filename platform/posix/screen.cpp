@@ -85,9 +85,9 @@ void posix::repaint(bool push_old, unsigned reserved) {
     out.flush();
 }
 
-Screen take_screen(const char* colours) {
+Screen take_screen(const Colours& colours) {
     const posix::Size s = posix::window_size();
-    posix::publish_screen(colours);
+    posix::publish_screen(colours.sequence);
     if (s.rows > 0) {
         Out out;
         push_into_scrollback(out, s.rows);

@@ -30,7 +30,7 @@ constexpr End ends[] = {
 
 int main(int argc, char** argv) {
     const char* end = argc > 1 ? argv[1] : "exit";
-    platform::take_screen("\x1b[42;93m");
+    platform::take_screen({"\x1b[42;93m", 14, 2});
     std::fputs("point 3 - y [4.121] ? ", stdout);
     if (std::strcmp(end, "exit") == 0) return 1;
     int signal = SIGHUP;

@@ -1,29 +1,20 @@
 // Lines of standard input on Windows. The console edits a line itself before
 // the program reads it (arrows, Backspace, F7 for the lines typed before), so
-// the console routines read it as from any stream, and read_line only reads
-// it as it comes.
-#include <cstdio>
-
+// input is never editable here and the console routines read standard input
+// as any stream. read_line is defined only because the console library
+// refers to it; it is never called.
 #include "platform/platform.hpp"
 
 namespace platform {
 
+void name_program(const char*) {}  // the console's editing takes no name
+
 bool input_is_editable() { return false; }
 
-bool read_line(const char* prompt, char* text, std::size_t room, std::size_t& length) {
-    std::fputs(prompt, stdout);
-    std::fflush(stdout);
+bool read_line(const char*, char* text, std::size_t, std::size_t& length) {
+    text[0] = '\0';
     length = 0;
-    bool any = false;
-    for (int c; (c = std::getc(stdin)) != EOF;) {
-        any = true;
-        if (c == '\n') break;
-        if (length + 1 < room) text[length] = static_cast<char>(c);
-        ++length;
-    }
-    text[length + 1 < room ? length : room - 1] = '\0';
-    if (length > 0 && length < room && text[length - 1] == '\r') text[--length] = '\0';
-    return any;
+    return false;
 }
 
 }  // namespace platform

@@ -18,10 +18,17 @@ namespace platform {
 
 namespace {
 
-// The dialogue's colours as a console attribute: PC colour 14 (bright
-// yellow) on PC colour 2 (green), as the ECMA-48 sequences of
-// console/src/scrinit.cpp give them on a terminal.
-constexpr WORD dialogue = BACKGROUND_GREEN | FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_INTENSITY;
+// A console attribute holds PC colour numbers as they are: the text's in
+// its low four bits, the background's in the four above them.
+static_assert(FOREGROUND_BLUE == 1 && FOREGROUND_GREEN == 2 && FOREGROUND_RED == 4 &&
+              FOREGROUND_INTENSITY == 8);
+static_assert(BACKGROUND_BLUE == 1 << 4 && BACKGROUND_INTENSITY == 8 << 4);
+WORD attribute_of(const Colours& colours) {
+    return static_cast<WORD>((colours.text & 0xF) | (colours.background & 0xF) << 4);
+}
+
+// The dialogue's colours as a console attribute, set when the screen is taken.
+WORD dialogue = 0;
 
 // What the console had before the screen was taken: set before the console
 // handler that reads it is installed.
@@ -117,11 +124,12 @@ BOOL WINAPI hand_back_at_event(DWORD event) {
 
 }  // namespace
 
-Screen take_screen(const char*) {
+Screen take_screen(const Colours& colours) {
     HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
     Found before{out, {}};
     if (!GetConsoleScreenBufferInfo(out, &before.screen)) return Screen::plain;
     found = before;
+    dialogue = attribute_of(colours);
     std::atexit(hand_back_at_exit);
     SetConsoleCtrlHandler(hand_back_at_event, TRUE);
     push_into_buffer(out, before.screen);

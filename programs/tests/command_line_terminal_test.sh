@@ -9,18 +9,9 @@
 #   command_line_terminal_test.sh PROGRAM
 set -u
 program=$1
+. "$(dirname "$0")/testlib.sh"
 name=$(basename "$program")
-
-if ! command -v script >/dev/null 2>&1; then
-    echo "script is not installed: skipped"
-    exit 77
-fi
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+need script
 
 # Runs the program with the given arguments on a pseudo-terminal whose input
 # ends at once; sets written (everything it wrote to the terminal, without
@@ -56,5 +47,4 @@ on_terminal foo
 [ "$written" = "$name: unexpected argument 'foo'"$'\n'"Try '$name --help'." ] || fail "foo: '$written'"
 [ "$status" -eq 2 ] || fail "foo ended with status $status"
 
-[ "$failures" -eq 0 ] && echo "ok: $name's command line on a terminal"
-[ "$failures" -eq 0 ]
+finish "$name's command line on a terminal"

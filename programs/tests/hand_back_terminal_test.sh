@@ -14,23 +14,14 @@
 #   hand_back_terminal_test.sh PROGRAM
 set -u
 program=$1
-name=$(basename "$program")
-
-if ! command -v script >/dev/null 2>&1; then
-    echo "script is not installed: skipped"
-    exit 77
-fi
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/testlib.sh"
+load_program "$program"
+need script
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-if [ "$name" = circxy ]; then first_prompt='point 1 - x [3.121] ? '; else first_prompt='length 1-2 [2] ? '; fi
+first_prompt="${prompts[0]} "
 
 # Runs the program on a pseudo-terminal of ROWS x COLUMNS with TERM (a
 # colour terminal's when not given), and ends it as END says: exit (its
@@ -87,9 +78,8 @@ done
 for term in vt100 xterm-mono dumb no-such-terminal; do
     run 20 60 exit "$term"
     [ "$status" -eq 0 ] || fail "$term: status $status"
-    [[ $written == *"RADIUS = "* || $written == *"radius of circle = "* ]] || fail "$term: no result"
+    [[ $written == *"${results[0]}"* ]] || fail "$term: no result"
     [[ $written == *$'\e'* ]] && fail "$term: escape sequences: $(printf '%s' "$written" | cat -v | head -n 3)"
 done
 
-[ "$failures" -eq 0 ] && echo "ok: $name's size on a terminal"
-[ "$failures" -eq 0 ]
+finish "$name's size on a terminal"

@@ -16,19 +16,15 @@
 set -u
 program=$1
 page=$2
+. "$(dirname "$0")/testlib.sh"
 name=$(basename "$program")
+fail_prefix="$page: "
 
 # The page's text without roff's escapes for '-', quotes, the backslash,
 # the unbreakable space and the zero-width character.
 unescape() { sed -e 's/\\-/-/g' -e "s/\\\\(aq/'/g" -e 's/\\(rs/\\/g' -e 's/\\~/ /g' -e 's/\\&//g'; }
 block() { awk -v want="$1" '/^\.EX/ { n++; inside = (n == want); next } /^\.EE/ { inside = 0 } inside' "$page" | unescape; }
 blocks=$(grep -c '^\.EX' "$page")
-
-failures=0
-fail() {
-    echo "FAIL: $page: $*"
-    failures=$((failures + 1))
-}
 
 # The first block that begins with the text, by number; 0 when none does.
 block_beginning() {
@@ -90,5 +86,4 @@ program_version=$("$program" --version </dev/null | head -n 1)
 [ "$program_version" = "$name (circ) $title_version" ] ||
     fail "the title line names version '$title_version', the program says '$program_version'"
 
-[ "$failures" -eq 0 ] && echo "ok: the examples of $page"
-[ "$failures" -eq 0 ]
+finish "the examples of $page"

@@ -4,20 +4,9 @@
 #
 #   terminal_test.sh PROGRAM SCENARIO
 #
-# SCENARIO is one of: enter (Enter at every prompt), typed (a typed triangle),
-# interrupt (Ctrl-C at the first prompt), terminate (SIGTERM at the first
-# prompt), hangup (SIGHUP at the first prompt), dumb (TERM=dumb), vt100
-# (TERM=vt100), mono (TERM=xterm-mono), no-color (NO_COLOR=1), no-circle
-# (circxy only: two points that coincide, so the run ends after its last
-# prompt, without a line end of its own, with a message on standard error
-# and status 1), editing (every answer typed with the line editor's keys),
-# erase (Backspace, Ctrl-U and Ctrl-W, with or without the line editor),
-# end-of-input (Ctrl-D at the second prompt), history (circlen only: Up
-# after a refusal), paste (all answers pasted at once at the first prompt),
-# suspend (Ctrl-Z while a line is half typed, then fg), ignored (Ctrl-Z and
-# Ctrl-C at a prompt of a program started with SIGTSTP and SIGINT ignored),
-# characters (text beyond ASCII typed and pasted), resize (the window made
-# smaller while a line is typed), flow (Ctrl-S, Enter, a resize, Ctrl-Q).
+# SCENARIO is one of the tmux lines of terminal_scenarios.txt. The program's
+# prompts, results and the answers each scenario types come from its data
+# file (circxy.data, circlen.data).
 # The shell writes a line before the program, which must stay in tmux's
 # history, and one with tabs after it, whose gaps show the background that
 # the program left. Exits 0 when all checks hold, 1 when one fails, and 77
@@ -26,39 +15,18 @@ set -u
 
 program=$1
 scenario=$2
-name=$(basename "$program")
+. "$(dirname "$0")/testlib.sh"
+load_program "$program"
+check_scenario tmux "$scenario" "$name"
+need tmux
+start_tmux
 
-if ! command -v tmux >/dev/null 2>&1; then
-    echo "tmux is not installed: skipped"
-    exit 77
-fi
-
-socket="circ-terminal-$$"
-tm() { tmux -L "$socket" -f /dev/null "$@"; }
-# The server's socket file stays behind when the server ends: it goes too.
-trap 'tm kill-server >/dev/null 2>&1; rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket"' EXIT
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-    tm capture-pane -t t -p -e | cat -v
-}
+# A failure shows the screen with its colours.
+after_failure() { tm capture-pane -t t -p -e | cat -v; }
 
 # The screen: plain, and with the attribute changes as escape sequences.
 screen() { tm capture-pane -t t -p; }
 screen_with_colours() { tm capture-pane -t t -p -e; }
-
-# Waits until the screen shows the text, for at most twenty seconds.
-wait_for() {
-    for _ in $(seq 200); do
-        screen | grep -qF -- "$1" && return 0
-        sleep 0.1
-    done
-    fail "the screen never showed '$1'"
-    screen
-    return 1
-}
 
 # The colours in force where text first appears on the screen, as "fg bg"
 # (SGR numbers; "default" for the terminal's own), from the escape sequences
@@ -128,14 +96,7 @@ ignore=""
 [ "$scenario" = ignored ] && ignore="trap '' TSTP INT;"
 tm send-keys -t t "trap : INT; $ignore echo before-the-program; '$program'; printf 'after-%s\t|\t|\n' \$?" Enter
 
-if [ "$name" = circxy ]; then
-    prompts=('point 1 - x [3.121] ?' 'point 1 - y [4.121] ?' 'point 2 - x [1] ?' 'point 2 - y [5] ?'
-             'point 3 - x [-1.121] ?' 'point 3 - y [4.121] ?')
-    result='radius of circle = 2.9985'
-else
-    prompts=('length 1-2 [2] ?' 'length 1-3 [1.1] ?' 'length 2-3 [1.1] ?')
-    result='RADIUS = 1.320218'
-fi
+result=${results[0]}
 first_prompt=${prompts[0]}
 wait_for "$first_prompt" || exit 1
 
@@ -221,22 +182,17 @@ case $scenario in
             expect_colours "after-0" "$defaults" "text after the program"
             expect_plain_below "after-0" "after the program"
             # The screen holds the whole dialogue, one prompt to a line.
-            if [ "$name" = circxy ]; then
-                expected=$'CIRCLE THROUGH THREE POINTS\n\nNumber the three points 1-3 (in any order).\n'
-                expected+=$'Enter coordinates of points as specified below:\n\n'
-                expected+=$'point 1 - x [3.121] ?\npoint 1 - y [4.121] ?\npoint 2 - x [1] ?\n'
-                expected+=$'point 2 - y [5] ?\npoint 3 - x [-1.121] ?\npoint 3 - y [4.121] ?\n\n'
-                expected+=$'radius of circle = 2.9985\ncircle center coordinates (x,y) = (1.0000, 2.0015)'
-                [ "$(screen | head -n 14)" = "$expected" ] || { fail "the fourteen lines of the run"; screen; }
+            if [ -n "$whole_run" ]; then
+                lines=$(printf '%s\n' "$whole_run" | wc -l)
+                [ "$(screen | head -n "$lines")" = "$whole_run" ] || { fail "the $lines lines of the run"; screen; }
             fi
         else
             screen_with_colours | grep -q $'\e' && fail "escape sequences under $scenario"
         fi
         ;;
     typed)
-        if [ "$name" = circxy ]; then typed=(0 0 4 0 0 3); result='radius of circle = 2.5000'
-        else typed=(3 4 5); result='RADIUS = 2.500000'; fi
-        answer "${typed[@]}" || exit 1
+        result=$triangle_result
+        answer "${triangle[@]}" || exit 1
         wait_for "after-0" || exit 1
         expect_colours "$result" "$yellow_on_green" "the result line"
         expect_colours "after-0" "$defaults" "text after the program"
@@ -247,16 +203,8 @@ case $scenario in
         # build without it, in the terminal's own line discipline alike:
         # Backspace a character, Ctrl-U the line, Ctrl-W the word before
         # the cursor. Each answer comes out right only where its key worked.
-        if [ "$name" = circxy ]; then
-            # (13, 0), (0, 0), (0, 13): centre (6.5, 6.5).
-            type_keys '=12|BSpace|=3' '=9|C-u|=0' '=0 7|C-w' '=0' '=0' '=12|BSpace|BSpace|=13' || exit 1
-            result='circle center coordinates (x,y) = (6.5000, 6.5000)'
-        else
-            # An equilateral triangle of side 13.
-            type_keys '=12|BSpace|=3' '=9|C-u|=13' '=13 7|C-w' || exit 1
-            result='RADIUS = 7.505553'
-        fi
-        wait_for "$result" || exit 1
+        type_keys "${erase_keys[@]}" || exit 1
+        wait_for "$erase_result" || exit 1
         wait_for "after-0" || exit 1
         ;;
     editing)
@@ -264,26 +212,16 @@ case $scenario in
         # result needs: "12", Left, "3" is 132, while Left arriving as an
         # escape sequence would leave 12 and the rest as text.
         # Ctrl-L at the last prompt draws the whole window again.
-        if [ "$name" = circxy ]; then
-            # (132, 0), (0, 0), (0, 10): centre (66, 5).
-            type_keys '=12|Left|=3' '=90|Home|DC' '=99|C-a|C-k|=0' '=12|C-u|=0' '=77 0|Home|Right|Right|C-w' \
-                '=105|Home|End|BSpace|C-l' || exit 1
-            last="${prompts[5]} 10" first_answer=132
-            result='radius of circle = 66.1891'
-            wait_for "circle center coordinates (x,y) = (66.0000, 5.0000)" || exit 1
-        else
-            # An equilateral triangle of side 132.
-            type_keys '=12|Left|=3' '=12|Left|Left|Right|=3' '=2|C-a|=13|C-e|BSpace|=2|C-l' || exit 1
-            last="${prompts[2]} 132" first_answer=132
-            result='RADIUS = 76.210236'
-        fi
-        wait_for "$result" || exit 1
+        type_keys "${editing_keys[@]}" || exit 1
+        last="${prompts[-1]} $editing_last"
+        for line in "${editing_results[@]}"; do wait_for "$line" || exit 1; done
+        result=${editing_results[0]}
         wait_for "after-0" || exit 1
         # Ctrl-L drew the window again: the title on the first row, the
         # dialogue below it and the prompt with what was typed; what was in
         # the scrollback stays there.
         [ "$(screen | head -n 1)" = "CIRCLE THROUGH THREE POINTS" ] || fail "after Ctrl-L the title is not on the first row"
-        screen | grep -qxF -- "${prompts[0]} ${first_answer}" || fail "after Ctrl-L the first answer is not on the screen"
+        screen | grep -qxF -- "${prompts[0]} ${editing_first}" || fail "after Ctrl-L the first answer is not on the screen"
         screen | grep -qxF -- "$last" || fail "after Ctrl-L no line '$last'"
         expect_colours "$last" "$yellow_on_green" "the prompt shown again"
         expect_colours "$result" "$yellow_on_green" "the result line"
@@ -293,9 +231,8 @@ case $scenario in
     end-of-input)
         # Ctrl-D on the empty line of the second prompt: it and every later
         # one take their defaults at once, as at the end of a piped input.
-        if [ "$name" = circxy ]; then result='radius of circle = 1.7388'; first=0
-        else result='RADIUS = 0.751857'; first=1.5; fi
-        answer "$first" || exit 1
+        result=$end_of_input_result
+        answer "$end_of_input_first" || exit 1
         wait_for_prompt "${prompts[1]}" || exit 1
         tm send-keys -t t C-d
         wait_for "after-0" || exit 1
@@ -315,8 +252,7 @@ case $scenario in
         # "12é€x" is shown as typed and reads as 12; a pasted "−3.5" with a
         # minus sign (U+2212) is no number and keeps the default, as the
         # same bytes from a pipe do.
-        first=$'12\u00e9\u20acx' second=$'\u22123.5'
-        [ "$name" = circlen ] && first=$'2\u00e9\u20acx'  # 12 would form no triangle
+        first=$characters_first second=$'\u22123.5'
         wait_for_prompt "$first_prompt" || exit 1
         tm send-keys -t t -l "$first"
         wait_for "$first_prompt $first" || exit 1
@@ -383,17 +319,14 @@ case $scenario in
         screen | grep -q "after-0" || fail "status $(screen | grep -o 'after-[0-9]*')"
         screen | grep -q "write error" && fail "a write error"
         screen | grep -qxF -- "$last" || fail "the last prompt is not a line of its own"
-        # Its line end arrived: circxy's blank line follows it, circlen's result.
-        after_last=""
-        [ "$name" = circlen ] && after_last=$result
+        # Its line end arrived: the line after it is the one the data names.
         [ "$(screen | grep -A1 -xF -- "$last" | sed -n 2p)" = "$after_last" ] || fail "the line end after '$last' was lost"
         screen | grep -qxF -- "$result" || fail "the result is not a line of its own"
         ;;
     paste)
         # Lines pasted at the first prompt, as a terminal sends them (each
         # ending in a carriage return), answer one prompt each.
-        if [ "$name" = circxy ]; then typed=(0 0 4 0 0 3); result='radius of circle = 2.5000'
-        else typed=(3 4 5); result='RADIUS = 2.500000'; fi
+        typed=("${triangle[@]}") result=$triangle_result
         tm set-buffer -b lines "$(printf '%s\n' "${typed[@]}")"$'\n'
         tm paste-buffer -t t -b lines
         wait_for "after-0" || exit 1
@@ -427,8 +360,7 @@ case $scenario in
         # Ctrl-Z with a line half typed: the shell's lines in its own colours.
         # fg: the prompt again, whole, in the dialogue's colours, with what
         # was typed; the line then goes on from there.
-        if [ "$name" = circxy ]; then half=0 rest=(0 4 0 0 3) result='radius of circle = 2.5000'
-        else half=3 rest=(4 5) result='RADIUS = 2.500000'; fi
+        half=${triangle[0]} rest=("${triangle[@]:1}") result=$triangle_result
         # Ctrl-Z only once the program has read what was typed (its echo is
         # on the screen): the terminal discards typed keys that wait unread
         # when it sends the signal, as it does for every program.
@@ -466,8 +398,7 @@ case $scenario in
         # Started with SIGTSTP and SIGINT ignored, the program neither stops
         # nor ends at Ctrl-Z and Ctrl-C, and the line goes on being edited:
         # "1", Ctrl-Z, Ctrl-C, "2", Left, "3" is 132.
-        if [ "$name" = circxy ]; then rest=("" "" "" "" "") result='radius of circle = 171.0883'
-        else rest=(100 100) result='RADIUS = 66.554359'; fi
+        rest=("${ignored_rest[@]}") result=$ignored_result
         # Each signal key only once what was typed before it is read (as
         # under suspend).
         wait_for_prompt "$first_prompt" || exit 1
@@ -519,10 +450,9 @@ case $scenario in
         expect_plain_below "after-$status" "after the program"
         ;;
     *)
-        echo "unknown scenario $scenario"
+        echo "no steps for the scenario $scenario"
         exit 2
         ;;
 esac
 
-[ "$failures" -eq 0 ] && echo "ok: $name $scenario"
-[ "$failures" -eq 0 ]
+finish "$name $scenario"

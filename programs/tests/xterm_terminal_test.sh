@@ -9,32 +9,25 @@
 #   xterm_terminal_test.sh PROGRAM SCENARIO
 #
 # Before the program the shell writes 30 numbered lines, some of which are
-# in the scrollback already. SCENARIO is one of: keeps (circxy: surveying
-# coordinates typed; circlen: lengths from a file, the screen still taken):
-# the window keeps its size, every old line is in the scrollback once and in
-# order, and the wide result line is whole; suspend (Ctrl-Z with a line half
-# typed, then fg), resize (the window made 70 x 15 while a line is typed),
-# ctrl-l (Ctrl-L while a line is typed, after another program wrote on the
-# window): the whole window in the dialogue's
-# colours with the title on its first row and the line as typed, and the
-# scrollback still whole; ctrl-d (Ctrl-D at the second prompt): each
-# remaining prompt on a line of its own, no "^D"; minus (a typed "−3.5",
-# U+2212): shown as typed, and the default kept; flow (Ctrl-S, Enter, a
-# resize, Ctrl-Q at the last prompt): the result and status 0. Exits 0 when
-# all checks hold, 1 when one fails, and 77 (a skip for ctest) when Xvfb,
-# xterm, xdotool, xwininfo or ImageMagick's import and convert are missing.
+# in the scrollback already. SCENARIO is one of the xterm lines of
+# terminal_scenarios.txt; the program's prompts, results and answers come
+# from its data file (circxy.data, circlen.data). keeps: the window keeps
+# its size, every old line is in the scrollback once and in order, and the
+# wide result line is whole; suspend, resize and ctrl-l: the whole window in
+# the dialogue's colours with the title on its first row and the line as
+# typed, and the scrollback still whole; ctrl-d: each remaining prompt on a
+# line of its own, no "^D"; minus: shown as typed, and the default kept;
+# flow: the result and status 0. Exits 0 when all checks hold, 1 when one
+# fails, and 77 (a skip for ctest) when Xvfb, xterm, xdotool, xwininfo or
+# ImageMagick's import and convert are missing.
 set -u
 
 program=$1
 scenario=$2
-name=$(basename "$program")
-
-for tool in Xvfb xterm xdotool xwininfo import convert; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "$tool is not installed: skipped"
-        exit 77
-    fi
-done
+. "$(dirname "$0")/testlib.sh"
+load_program "$program"
+check_scenario xterm "$scenario" "$name"
+need Xvfb xterm xdotool xwininfo import convert
 
 work=$(mktemp -d)
 xvfb=""
@@ -46,12 +39,6 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
 
 # A display of its own: Xvfb picks a free number and writes it.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
@@ -110,16 +97,9 @@ print_now() {
 screen() { tail -n "$rows" "$work/text"; }
 scrollback() { head -n -"$rows" "$work/text"; }
 
-# Waits until the screen shows the text, for at most twenty seconds.
-wait_for() {
-    for _ in $(seq 100); do
-        print_now && screen | grep -qF -- "$1" && return 0
-        sleep 0.1
-    done
-    fail "the screen never showed '$1'"
-    screen
-    return 1
-}
+# wait_for (testlib.sh) reads the screen anew at every look.
+look() { print_now; }
+wait_tries=100
 
 # Rows that are as wide as the window, joined to the rows after them: a
 # line that wrapped, whole again.
@@ -150,18 +130,9 @@ expect_title_on_top() {  # what
     tail -n "$rows" "$work/raw" | head -n 1 | grep -qF $'\e[0;93;42mC\e[0;93;42mI' || fail "$1: the title is not yellow on green"
 }
 
-if [ "$name" = circxy ]; then
-    prompts=('point 1 - x [3.121] ?' 'point 1 - y [4.121] ?' 'point 2 - x [1] ?' 'point 2 - y [5] ?'
-             'point 3 - x [-1.121] ?' 'point 3 - y [4.121] ?')
-    results=('radius of circle = 2.9985' 'circle center coordinates (x,y) = (1.0000, 2.0015)')
-else
-    prompts=('length 1-2 [2] ?' 'length 1-3 [1.1] ?' 'length 2-3 [1.1] ?')
-    results=('RADIUS = 1.320218' 'DIAMETER = 2.640436')
-fi
-
 input=""
-if [ "$scenario" = keeps ] && [ "$name" = circlen ]; then
-    printf '3\n4\n5\n' >"$work/lengths"
+if [ "$scenario" = keeps ] && [ -n "$keeps_file" ]; then
+    printf '%s' "$keeps_file" >"$work/lengths"
     input="< '$work/lengths'"
 fi
 
@@ -190,12 +161,8 @@ rest_with_enter() {
 
 case $scenario in
     keeps)
-        if [ "$name" = circxy ]; then
-            answer 0 2123356.789 13654321.123 2123456.789 13654421.123 2123556.789 13654321.123 || exit 1
-            results=('radius of circle = 100.0000' 'circle center coordinates (x,y) = (2123456.7890, 13654321.1230)')
-        else
-            results=('length 1-2 [2] ? length 1-3 [1.1] ? length 2-3 [1.1] ? RADIUS = 2.500000' 'DIAMETER = 5.000000')
-        fi
+        if [ -z "$keeps_file" ]; then answer 0 "${keeps_answers[@]}" || exit 1; fi
+        results=("${keeps_results[@]}")
         wait_for "after-" || exit 1
         grep -q '^after-0' "$work/text" || fail "status: $(grep -o 'after-[0-9]*' "$work/text")"
         [ "$(window_size)" = "$size_before" ] || fail "the window's size changed from $size_before to $(window_size)"
@@ -303,10 +270,9 @@ case $scenario in
         for line in "${results[@]}"; do grep -qxF -- "$line" "$work/text" || fail "no whole line '$line'"; done
         ;;
     *)
-        echo "unknown scenario $scenario"
+        echo "no steps for the scenario $scenario"
         exit 2
         ;;
 esac
 
-[ "$failures" -eq 0 ] && echo "ok: $name $scenario in xterm"
-[ "$failures" -eq 0 ]
+finish "$name $scenario in xterm"

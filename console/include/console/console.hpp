@@ -26,8 +26,11 @@
 //   9  double                               "lf", "le", "lg"
 //
 // All routines write to standard output and read standard input, a line at a
-// time. They keep nothing between calls, allocate no memory, and always use
-// '.' as the decimal point, whatever locale is in force. Messages for a
+// time. They keep nothing between calls, allocate no memory of their own
+// (on a terminal where vin reads through the platform's line editor, POSIX
+// with libedit, the editor allocates: the editor itself, at the first
+// prompt, and its line and history as they grow), and always use '.' as the
+// decimal point, whatever locale is in force. Messages for a
 // descriptor they cannot handle are single lines on standard output:
 // "cf ERROR", "vpr ERROR", "VIN ERROR". Bad typed input is never an error.
 #pragma once
@@ -45,15 +48,8 @@ namespace console {
 // (POSIX) gives fewer than 8 colours (TERM unset, dumb, vt100, xterm-mono, or
 // unknown), or when NO_COLOR is set to a non-empty value, so that piped
 // dialogues hold only their own texts. Once it has coloured the screen, the
-// terminal's own attributes (on Windows also the console's mode) are
-// restored and the rest of the screen from the cursor on takes them, without
-// clearing what was written, whenever the program ends: at exit, and at
-// SIGINT, SIGTERM, SIGHUP and SIGQUIT (on Windows Ctrl-C, Ctrl-Break and the
-// closing of the window), after which the program ends as it would have
-// without the handler (Ctrl-C gives status 130). On POSIX the same happens on
-// suspend (Ctrl-Z), and on continue the colours come back and the window is
-// drawn again. A signal the program was started with ignored stays ignored.
-// See platform/platform.hpp.
+// screen is handed back whenever the program ends (and on POSIX on
+// suspend), as platform::take_screen in platform/platform.hpp describes.
 void scrinit();
 
 // Classifies a descriptor into a type code 0 to 9 (table above). The letters

@@ -28,11 +28,22 @@ bool output_is_terminal();
 // read only when standard output is a terminal, and nothing is written.
 bool colour_wanted();
 
+// The dialogue's colours, which the caller chooses, in the two forms the
+// systems take them in: sequence, the ECMA-48 SGR sequence that gives them
+// on a terminal (at most 31 bytes), and text and background, the same
+// colours as PC colour numbers 0 to 15 (8 bright, 4 red, 2 green, 1 blue),
+// for a console painted by the system's own calls.
+struct Colours {
+    const char* sequence;
+    unsigned char text;
+    unsigned char background;
+};
+
 // How take_screen left the screen.
 enum class Screen {
     plain,         // not taken: the dialogue writes its texts and nothing else
     by_sequences,  // taken; the caller colours and clears it with ECMA-48 sequences
-    painted,       // taken, coloured (PC colour 14 on 2) and cleared by the system's own calls
+    painted,       // taken, coloured (the PC colours of Colours) and cleared by the system's own calls
 };
 
 // Takes the screen of standard output for a coloured dialogue, never
@@ -51,11 +62,11 @@ enum class Screen {
 //   - on Windows it moves what the window shows up into the console's buffer
 //     the same way, by line feeds on the window's last row, and paints the
 //     window itself through the console's calls (painted).
-// colours is the sequence that gives the dialogue's colours (ECMA-48 SGR, at
-// most 31 bytes), which the caller writes after by_sequences; the POSIX
-// screen writes it again wherever the dialogue gets the terminal back: in
-// front of every prompt of the line editor (read_line), and on continue
-// after a suspend. Windows paints PC colour 14 on 2 itself and ignores it.
+// colours are the dialogue's: the caller writes their sequence after
+// by_sequences, and the POSIX screen writes it again wherever the dialogue
+// gets the terminal back: in front of every prompt of the line editor
+// (read_line), and on continue after a suspend. Windows paints the window
+// in their PC colours itself.
 //
 // From then on the screen is handed back whenever the program ends: at exit,
 // after standard output has been flushed so that everything written comes
@@ -78,7 +89,13 @@ enum class Screen {
 // installed with SA_RESTART, so that no write is cut short by it. Call at
 // most once, when colour_wanted; gives plain, having changed nothing, when
 // standard output has no screen to take.
-Screen take_screen(const char* colours);
+Screen take_screen(const Colours& colours);
+
+// Gives the program's name to the system's line editor, which names its
+// settings by it (on POSIX libedit's el_init; nothing on Windows, nor in a
+// POSIX build without libedit). name is kept, not copied. Call it before the
+// first input_is_editable; without it the editor has an empty name.
+void name_program(const char* name);
 
 // Whether lines of standard input are to be read through read_line: on POSIX
 // standard input and standard output are both terminals and the line editor
@@ -120,8 +137,8 @@ bool input_is_editable();
 // what stty shows) are put back at every end of the program and on suspend,
 // where the screen is handed back (take_screen), whether the screen was taken
 // or not, and the editor's own are taken again on continue. room is at
-// least 1. On Windows the line is read from standard input as it comes, after
-// prompt is written.
+// least 1. On Windows, where input_is_editable is false, it is never called,
+// and gives false with an empty text at once.
 bool read_line(const char* prompt, char* text, std::size_t room, std::size_t& length);
 
 // While an object of this class lives, the calling thread formats and reads

@@ -5,6 +5,7 @@
 
 #include "frontend/finish.hpp"
 #include "options.hpp"
+#include "platform/platform.hpp"
 
 namespace frontend {
 
@@ -120,6 +121,7 @@ int refuse(const Usage& usage, const char* what, const char* text, const char* r
 
 bool answer_command_line(int argc, const char* const* argv, const Usage& usage, Request& request,
                          int& status) {
+    platform::name_program(usage.name);
     request = Request{};
     Scan scan{argc, argv};
     const char* unexpected = nullptr;  // the first word that is no option

@@ -54,7 +54,8 @@ struct Request {
 //                An option's mistake is named before a word's, as
 //                getopt_long takes every option before the other words.
 // A second --drawing or --unit takes the place of the first. The caller
-// ends the run through finish, which reports a lost write.
+// ends the run through finish, which reports a lost write. The program's
+// name also goes to the platform's line editor (platform::name_program).
 bool answer_command_line(int argc, const char* const* argv, const Usage& usage, Request& request,
                          int& status);
 
