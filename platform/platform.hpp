@@ -124,6 +124,15 @@ bool input_is_editable();
 // prompt is written.
 bool read_line(const char* prompt, char* text, std::size_t room, std::size_t& length);
 
+// Whether read_line has met the end of standard input: Ctrl-D on an empty
+// line, or a failure of the editor or of a read, after which every later
+// call gives false at once. The call that met it may still have given a
+// line typed before the end (Ctrl-D after text, without the line editor).
+// False until then, and in a program that never read through read_line. On
+// Windows, where read_line reads standard input as it comes, whether the
+// stream has ended or failed. Nothing is read, and the editor is not set up.
+bool input_ended();
+
 // While an object of this class lives, the calling thread formats and reads
 // numbers with '.' as the decimal point and plain ASCII character classes
 // (the "C" locale), whatever locale the program has chosen; the destructor

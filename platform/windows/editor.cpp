@@ -10,6 +10,8 @@ namespace platform {
 
 bool input_is_editable() { return false; }
 
+bool input_ended() { return std::feof(stdin) != 0 || std::ferror(stdin) != 0; }
+
 bool read_line(const char* prompt, char* text, std::size_t room, std::size_t& length) {
     std::fputs(prompt, stdout);
     std::fflush(stdout);
