@@ -80,7 +80,8 @@ circlen=$(printf '1\n2\n3\n3\n4\n5\n' | "${emulator[@]}" "$root/usr/bin/circlen"
 # terminal needs them: a piped dialogue never opens them, one on a terminal
 # (script(1), with a colour terminal's TERM) does and is coloured; where
 # they cannot be loaded (hidden in a private mount namespace) the dialogue
-# still runs on the terminal, plainly, without colours. Checked for the
+# still runs on the terminal: read plainly without libedit, and not coloured
+# without terminfo either. Checked for the
 # build machine's own processor; skipped, with a line, where script, strace
 # or a private mount namespace is missing.
 terminal_checks=""
@@ -109,7 +110,13 @@ else
         for name in libedit.so.2 libtinfo.so.6; do
             hidden+=("$(realpath "$(ldconfig -p | awk -v name="$name" '$1 == name { print $NF; exit }')")")
         done
+        # Without libedit the lines are read plainly on the coloured screen;
+        # without both, on a plain one.
         # shellcheck disable=SC2016  # the inner shell expands its arguments
+        on_terminal unshare -m sh -c 'mount --bind /dev/null "$1" && exec "$2"' sh "${hidden[0]}" "$root/usr/bin/circlen"
+        [[ $screen == *$'\e['*"RADIUS = 2.500000"* && $status -eq 0 ]] ||
+            { echo "FAIL: circlen on a terminal without libedit (status $status) wrote:"; printf '%s\n' "$screen" | cat -v; exit 1; }
+        # shellcheck disable=SC2016
         on_terminal unshare -m sh -c 'mount --bind /dev/null "$1" && mount --bind /dev/null "$2" && exec "$3"' \
             sh "${hidden[@]}" "$root/usr/bin/circlen"
         [[ $screen == *"RADIUS = 2.500000"* && $screen != *$'\e'* && $status -eq 0 ]] ||
