@@ -81,9 +81,9 @@ circlen=$(printf '1\n2\n3\n3\n4\n5\n' | "${emulator[@]}" "$root/usr/bin/circlen"
 # (script(1), with a colour terminal's TERM) does and is coloured; where
 # they cannot be loaded (hidden in a private mount namespace) the dialogue
 # still runs on the terminal: read plainly without libedit, and not coloured
-# without terminfo either. Checked for the
-# build machine's own processor; skipped, with a line, where script, strace
-# or a private mount namespace is missing.
+# without terminfo either. Checked for the build machine's own processor;
+# skipped, with a line, where script, strace or a private mount namespace
+# is missing.
 terminal_checks=""
 if [ ${#emulator[@]} -gt 0 ]; then
     echo "skipped: the terminal's libraries at run time (the programs run under an emulator)"
