@@ -23,9 +23,10 @@ bool output_is_terminal();
 // terminal that shows at least 8 colours and NO_COLOR is unset or empty. On
 // POSIX the terminal's description says so: the terminfo entry that TERM
 // names has a "colors" capability of 8 or more (not so for dumb, vt100,
-// xterm-mono, nor for a TERM unset, empty or unknown to the database); on
-// Windows every console does. The environment and the terminal database are
-// read only when standard output is a terminal, and nothing is written.
+// xterm-mono, nor for a TERM unset, empty or unknown to the database, nor
+// where the terminfo library cannot be loaded); on Windows every console
+// does. The environment and the terminal database are read only when
+// standard output is a terminal, and nothing is written.
 bool colour_wanted();
 
 // How take_screen left the screen.
@@ -82,8 +83,9 @@ Screen take_screen(const char* colours);
 
 // Whether lines of standard input are to be read through read_line: on POSIX
 // standard input and standard output are both terminals and the line editor
-// could be set up there; never on Windows, whose console edits a line itself
-// (arrows, F7 for earlier lines) before the program reads it. Decided at the
+// could be set up there (not where libedit cannot be loaded); never on
+// Windows, whose console edits a line itself (arrows, F7 for earlier lines)
+// before the program reads it. Decided at the
 // first call, which sets the editor up, and kept; nothing of the editor runs
 // when this is false.
 bool input_is_editable();
