@@ -8,9 +8,13 @@
 #   - given a Debian package (the package preset's), its circxy, dynamically
 #     linked and hardened, against minimal.c compiled and linked with the
 #     same flags (dpkg-buildflags with all hardening, PIE); fails when the
-#     ratio exceeds 6. (The package's programs load no C++ runtime library;
+#     ratio exceeds 1.8. (The package's programs load no C++ runtime library;
 #     one that did would cost over 16 times: the dynamic loader's symbol
-#     look-ups for libstdc++ are most of such a run.)
+#     look-ups for libstdc++ are most of such a run. Nor do they load libedit
+#     and terminfo on a pipe, only on a terminal: with them a piped run
+#     costs over 4.5 times. What is left is mostly the loader binding the C
+#     library's routines that the programs call, about 90 against the
+#     minimal program's 10, and the exact arithmetic and printing.)
 # All counts come from one run, side by side. Fails, too, when a count is
 # missing or 0 (valgrind could not run a program).
 #
@@ -20,7 +24,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 build=${1:-build}
 package=${2:-}
 static_limit=2.0
-dynamic_limit=6.0
+dynamic_limit=1.8
 
 if [ "$build" = build ]; then
     cmake --preset default >/dev/null

@@ -81,6 +81,17 @@ those of the exact circle through the values as typed.")
     if(NOT CIRC_STATIC_LINK)
         set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     endif()
+    # The terminal's libraries, loaded only where a terminal needs them
+    # (platform/posix/libraries.hpp), are not among those that the programs
+    # name, so dpkg-shlibdeps cannot see them: the package depends on them
+    # as it would on linked ones, at the versions that the libraries'
+    # symbols files give for the routines called (el_wline, tigetnum...).
+    if(CIRC_LOADS_LIBRARIES)
+        set(CPACK_DEBIAN_PACKAGE_DEPENDS "libtinfo6 (>= 6)")
+        if(CIRC_HAVE_LINE_EDITOR)
+            string(PREPEND CPACK_DEBIAN_PACKAGE_DEPENDS "libedit2 (>= 3.1-20140620-0), ")
+        endif()
+    endif()
     configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog
                    @ONLY)
     # What Debian wants beside what cmake --install puts: the manual pages

@@ -75,4 +75,56 @@ circxy=$(printf '\n\n\n\n\n\n' | "${emulator[@]}" "$root/usr/bin/circxy")
 circlen=$(printf '1\n2\n3\n3\n4\n5\n' | "${emulator[@]}" "$root/usr/bin/circlen")
 [ "$circxy" = "$expected_circxy" ] || { echo "FAIL: the installed circxy wrote:"; echo "$circxy"; exit 1; }
 [ "$circlen" = "$expected_circlen" ] || { echo "FAIL: the installed circlen wrote:"; echo "$circlen"; exit 1; }
-echo "ok: $(basename "$package"): lintian, contents, and the installed programs' dialogues"
+
+# The terminal's libraries (libedit, terminfo) are loaded only where a
+# terminal needs them: a piped dialogue never opens them, one on a terminal
+# (script(1), with a colour terminal's TERM) does and is coloured; where
+# they cannot be loaded (hidden in a private mount namespace) the dialogue
+# still runs on the terminal: read plainly without libedit, and not coloured
+# without terminfo either. Checked for the build machine's own processor;
+# skipped, with a line, where script, strace or a private mount namespace
+# is missing.
+terminal_checks=""
+if [ ${#emulator[@]} -gt 0 ]; then
+    echo "skipped: the terminal's libraries at run time (the programs run under an emulator)"
+elif ! command -v script >/dev/null || ! command -v strace >/dev/null; then
+    echo "skipped: the terminal's libraries at run time (script and strace are needed)"
+else
+    libraries='libedit\.so\.2|libtinfo\.so\.6'
+    trace="$root/trace"
+    printf '\n\n\n\n\n\n' | strace -f -qq -e trace=open,openat -o "$trace" "$root/usr/bin/circxy" >/dev/null
+    ! grep -Eq "$libraries" "$trace" || { echo "FAIL: a piped circxy opened the terminal's libraries:"; grep -E "$libraries" "$trace"; exit 1; }
+    # on_terminal COMMAND...: the command on a terminal, lengths 3, 4 and 5
+    # typed; sets screen (what it wrote there) and status.
+    on_terminal() {
+        status=0
+        screen=$(printf '3\n4\n5\n' | env -i TERM=xterm-256color PATH=/usr/bin:/bin \
+            script -qec "$(printf '%q ' "$@")" /dev/null 2>&1 | tr -d '\r') || status=$?
+    }
+    on_terminal strace -f -qq -e trace=open,openat -o "$trace" "$root/usr/bin/circlen"
+    [ "$(grep -Ec "$libraries" "$trace")" -ge 2 ] || { echo "FAIL: circlen on a terminal did not open libedit and terminfo"; exit 1; }
+    [[ $screen == *$'\e['*"RADIUS = 2.500000"* && $status -eq 0 ]] ||
+        { echo "FAIL: circlen on a terminal (status $status) wrote:"; printf '%s\n' "$screen" | cat -v; exit 1; }
+    if unshare -m true 2>/dev/null; then
+        hidden=()
+        for name in libedit.so.2 libtinfo.so.6; do
+            hidden+=("$(realpath "$(ldconfig -p | awk -v name="$name" '$1 == name { print $NF; exit }')")")
+        done
+        # Without libedit the lines are read plainly on the coloured screen;
+        # without both, on a plain one.
+        # shellcheck disable=SC2016  # the inner shell expands its arguments
+        on_terminal unshare -m sh -c 'mount --bind /dev/null "$1" && exec "$2"' sh "${hidden[0]}" "$root/usr/bin/circlen"
+        [[ $screen == *$'\e['*"RADIUS = 2.500000"* && $status -eq 0 ]] ||
+            { echo "FAIL: circlen on a terminal without libedit (status $status) wrote:"; printf '%s\n' "$screen" | cat -v; exit 1; }
+        # shellcheck disable=SC2016
+        on_terminal unshare -m sh -c 'mount --bind /dev/null "$1" && mount --bind /dev/null "$2" && exec "$3"' \
+            sh "${hidden[@]}" "$root/usr/bin/circlen"
+        [[ $screen == *"RADIUS = 2.500000"* && $screen != *$'\e'* && $status -eq 0 ]] ||
+            { echo "FAIL: circlen on a terminal without its libraries (status $status) wrote:"; printf '%s\n' "$screen" | cat -v; exit 1; }
+        terminal_checks=", the terminal's libraries loaded on a terminal alone, and a terminal without them"
+    else
+        echo "skipped: a terminal without its libraries (no private mount namespace here)"
+        terminal_checks=", the terminal's libraries loaded on a terminal alone"
+    fi
+fi
+echo "ok: $(basename "$package"): lintian, contents, and the installed programs' dialogues$terminal_checks"

@@ -1,5 +1,7 @@
 // The routines of console.hpp: their stream forms over standard input and
 // standard output.
+#include <cstdio>
+
 #include "ask.hpp"
 #include "console/console.hpp"
 #include "console/stream.hpp"
@@ -29,6 +31,13 @@ void vin(const char* label, void* variable, const char* descriptor, double fallb
     // On a terminal the platform's line editor reads the line, and shows the
     // prompt; elsewhere it is read as from any stream.
     detail::ask(label, variable, descriptor, fallback, unit, stdin, stdout, platform::input_is_editable());
+}
+
+bool input_ended() {
+    // The line editor reads the terminal itself, past standard input's
+    // stream, and keeps its own end; the stream keeps the end of a file or a
+    // pipe.
+    return platform::input_ended() || std::feof(stdin) != 0 || std::ferror(stdin) != 0;
 }
 
 }  // namespace console

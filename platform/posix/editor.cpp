@@ -5,7 +5,9 @@
 // whole, and the line with it. libedit catches no signal itself: the
 // session's handlers hand the terminal back and restart what a signal
 // interrupts. At every end of the program the terminal gets back the modes
-// it was found in, not libedit's own.
+// it was found in, not libedit's own. libedit's routines come through
+// libraries.hpp; where the library cannot be loaded, the terminal is not
+// editable and its lines are read as from any stream.
 #include <histedit.h>
 #include <poll.h>
 #include <signal.h>
@@ -21,6 +23,8 @@
 #include <initializer_list>
 
 #include "history.hpp"
+#include "libraries.hpp"
+#include "libraries_libedit.hpp"
 #include "platform/platform.hpp"
 #include "record.hpp"
 #include "screen.hpp"
@@ -37,7 +41,8 @@ constexpr char invisible = '\1';
 // caller's text. A longer text is written before the read instead.
 constexpr std::size_t prompt_size = 2048;
 
-const char* program_name = "";  // name_program's
+const char* program_name = "";         // name_program's
+const posix::Libedit* edit = nullptr;  // libedit's routines, once set_up has them
 EditLine* editor = nullptr;
 History* lines = nullptr;
 bool ended = false;  // the input has ended, or the editor failed: every later read gives false
@@ -52,7 +57,7 @@ extern "C" char* editor_prompt(EditLine*) { return prompt_text; }
 // leaves for them.
 unsigned rows_of_line() {
     const posix::Size s = posix::window_size();
-    const LineInfoW* li = el_wline(editor);
+    const LineInfoW* li = edit->el_wline(editor);
     std::size_t width = posix::display_width(prompt_shown, std::strlen(prompt_shown));
     if (li != nullptr) width += static_cast<std::size_t>(li->lastchar - li->buffer);
     const std::size_t columns = s.columns > 0 ? s.columns : 80;
@@ -63,13 +68,13 @@ unsigned rows_of_line() {
 // dialogue wrote. Where the screen is not taken, the line alone.
 void redraw(bool push_old) {
     if (posix::screen_is_taken()) posix::repaint(push_old, rows_of_line());
-    el_set(editor, EL_REFRESH);
+    edit->el_set(editor, EL_REFRESH);
 }
 
 // Tells the session what stands right of the cursor, in the line's bytes,
 // for a hand-back at a signal.
 void publish_line_rest() {
-    const LineInfoW* li = el_wline(editor);
+    const LineInfoW* li = edit->el_wline(editor);
     if (li == nullptr) return;
     char bytes[posix::line_rest_max];
     std::size_t n = 0;
@@ -95,7 +100,7 @@ extern "C" int read_key(EditLine*, wchar_t* key) {
         publish_line_rest();
         const posix::Events e = posix::wait_for_input();
         if (e.continued || e.resized) {
-            el_resize(editor);  // the window may have changed while the program was stopped, too
+            edit->el_resize(editor);  // the window may have changed while the program was stopped, too
             redraw(e.continued);
             continue;
         }
@@ -136,11 +141,11 @@ extern "C" unsigned char repaint_key(EditLine*, int) {
 // dialogue ends the prompt's line itself); elsewhere the character under
 // the cursor goes.
 extern "C" unsigned char end_or_delete_key(EditLine* e, int) {
-    const LineInfoW* li = el_wline(e);
+    const LineInfoW* li = edit->el_wline(e);
     if (li->buffer == li->lastchar) return CC_EOF;
     if (li->cursor == li->lastchar) return CC_NORM;
-    el_cursor(e, 1);
-    el_wdeletestr(e, 1);
+    edit->el_cursor(e, 1);
+    edit->el_deletestr(e, 1);
     return CC_REFRESH;
 }
 
@@ -156,6 +161,10 @@ void take_the_users_character_set() {
 }
 
 bool set_up() {
+    // Without libedit the terminal is read as any stream, and nothing of
+    // the editor is set up.
+    edit = posix::libedit();
+    if (edit == nullptr) return false;
     posix::keep_modes();       // before el_init, which sets libedit's own
     posix::install_session();  // the modes handed back, with the screen taken or not
     take_the_users_character_set();
@@ -171,33 +180,36 @@ bool set_up() {
     // on a dumb terminal, as the dialogue shows plain text there. So that
     // stream is the null device while el_init runs, and standard error after.
     std::FILE* quiet = std::fopen("/dev/null", "w");
-    editor = el_init(program_name, stdin, out, quiet != nullptr ? quiet : stderr);
-    if (editor != nullptr) el_set(editor, EL_SETFP, 2, stderr);
+    editor = edit->el_init(program_name, stdin, out, quiet != nullptr ? quiet : stderr);
+    if (editor != nullptr) edit->el_set(editor, EL_SETFP, 2, stderr);
     if (quiet != nullptr) std::fclose(quiet);
-    lines = history_init();
+    lines = edit->history_init();
     if (editor == nullptr || lines == nullptr) return false;
     HistEvent event;
-    history(lines, &event, H_SETSIZE, static_cast<int>(posix::Answers::kept));
-    el_set(editor, EL_EDITOR, "emacs");
-    el_set(editor, EL_HIST, history, lines);
-    el_set(editor, EL_PROMPT_ESC, editor_prompt, invisible);
-    el_set(editor, EL_SIGNAL, 0);
-    el_set(editor, EL_GETCFN, read_key);
+    edit->history(lines, &event, H_SETSIZE, static_cast<int>(posix::Answers::kept));
+    edit->el_set(editor, EL_EDITOR, "emacs");
+    edit->el_set(editor, EL_HIST, edit->history, lines);
+    edit->el_set(editor, EL_PROMPT_ESC, editor_prompt, invisible);
+    edit->el_set(editor, EL_SIGNAL, 0);
+    edit->el_set(editor, EL_GETCFN, read_key);
     // The keys people expect of a line, where a version of libedit may bind
     // them otherwise or the terminal's description may not name them:
     // Ctrl-W erases the word before the cursor (not a region between a mark
     // and the cursor), and the Delete, Home and End keys of the VT220 and
     // rxvt. Ctrl-D ends the input without writing "^D", and Ctrl-L draws the
     // window again in the dialogue's colours rather than clearing it.
-    el_set(editor, EL_BIND, "^W", "ed-delete-prev-word", nullptr);
-    el_set(editor, EL_BIND, "\x1b[3~", "ed-delete-next-char", nullptr);
-    for (const char* home : {"\x1b[1~", "\x1b[7~"}) el_set(editor, EL_BIND, home, "ed-move-to-beg", nullptr);
-    for (const char* end : {"\x1b[4~", "\x1b[8~"}) el_set(editor, EL_BIND, end, "ed-move-to-end", nullptr);
-    el_set(editor, EL_ADDFN, "circ-end-or-delete", "end the input, or delete a character", end_or_delete_key);
-    el_set(editor, EL_BIND, "^D", "circ-end-or-delete", nullptr);
+    edit->el_set(editor, EL_BIND, "^W", "ed-delete-prev-word", nullptr);
+    edit->el_set(editor, EL_BIND, "\x1b[3~", "ed-delete-next-char", nullptr);
+    for (const char* home : {"\x1b[1~", "\x1b[7~"})
+        edit->el_set(editor, EL_BIND, home, "ed-move-to-beg", nullptr);
+    for (const char* end : {"\x1b[4~", "\x1b[8~"})
+        edit->el_set(editor, EL_BIND, end, "ed-move-to-end", nullptr);
+    edit->el_set(editor, EL_ADDFN, "circ-end-or-delete", "end the input, or delete a character",
+                 end_or_delete_key);
+    edit->el_set(editor, EL_BIND, "^D", "circ-end-or-delete", nullptr);
     if (posix::screen_is_taken()) {
-        el_set(editor, EL_ADDFN, "circ-repaint", "draw the window again", repaint_key);
-        el_set(editor, EL_BIND, "^L", "circ-repaint", nullptr);
+        edit->el_set(editor, EL_ADDFN, "circ-repaint", "draw the window again", repaint_key);
+        edit->el_set(editor, EL_BIND, "^L", "circ-repaint", nullptr);
     }
     return true;
 }
@@ -230,7 +242,7 @@ void compose_prompt(const char* prompt) {
 // The history for a prompt: what was answered there last comes first.
 void load_history(std::uint64_t key) {
     HistEvent event;
-    history(lines, &event, H_CLEAR);
+    edit->history(lines, &event, H_CLEAR);
     std::size_t n = 0;
     posix::recall_order(answers, key, recall, n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -241,7 +253,7 @@ void load_history(std::uint64_t key) {
         // off again when it brings the line back.
         line[a.size] = '\n';
         line[a.size + 1] = '\0';
-        history(lines, &event, H_ENTER, line);
+        edit->history(lines, &event, H_ENTER, line);
     }
 }
 
@@ -259,7 +271,7 @@ bool take_waiting(bool nul_ends) {
     char c[2] = {};
     const ssize_t n = read(STDIN_FILENO, c, 1);
     if (n == 0 || (n == 1 && nul_ends && c[0] == '\0')) return true;
-    if (n == 1) el_push(editor, c);
+    if (n == 1) edit->el_push(editor, c);
     return false;
 }
 
@@ -280,10 +292,10 @@ bool ends_before_the_read() {
     pollfd in{STDIN_FILENO, POLLIN, 0};
     if (poll(&in, 1, 0) == 1 && (in.revents & POLLIN) != 0 && nothing_waiting()) return take_waiting(false);
     if (!nothing_waiting()) return false;
-    el_set(editor, EL_PREP_TERM, 1);
+    edit->el_set(editor, EL_PREP_TERM, 1);
     int waiting = 0;
     if (ioctl(STDIN_FILENO, FIONREAD, &waiting) != 0 || waiting != 1 || !take_waiting(true)) return false;
-    el_set(editor, EL_PREP_TERM, 0);
+    edit->el_set(editor, EL_PREP_TERM, 0);
     return true;
 }
 
@@ -307,6 +319,8 @@ bool input_is_editable() {
     return editable;
 }
 
+bool input_ended() { return ended; }
+
 bool read_line(const char* prompt, char* text, std::size_t room, std::size_t& length) {
     text[0] = '\0';
     length = 0;
@@ -326,7 +340,7 @@ bool read_line(const char* prompt, char* text, std::size_t room, std::size_t& le
     std::fflush(stdout);
     int count = 0;
     posix::set_reading(true);
-    const char* line = el_gets(editor, &count);
+    const char* line = edit->el_gets(editor, &count);
     posix::set_reading(false);
     if (line == nullptr || count <= 0) {
         ended = true;

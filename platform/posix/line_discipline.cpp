@@ -44,6 +44,8 @@ bool input_is_editable() {
     return editable;
 }
 
+bool input_ended() { return ended; }
+
 bool read_line(const char* prompt, char* text, std::size_t room, std::size_t& length) {
     text[0] = '\0';
     length = 0;

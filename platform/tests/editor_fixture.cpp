@@ -2,9 +2,12 @@
 // terminal, and reports each on standard error: "line 'TEXT' LENGTH", or
 // "end" where read_line gives false; "not editable" when the editor is not
 // used. The argument is the number of reads; the text has room for 8
-// characters and the zero byte.
+// characters and the zero byte. With a second argument, "ended", a last
+// line tells whether the platform took the input for ended after them:
+// "input ended" or "input goes on".
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/platform.hpp"
 
@@ -23,5 +26,7 @@ int main(int argc, char** argv) {
             std::fputs("end\n", stderr);
         }
     }
+    if (argc > 2 && std::strcmp(argv[2], "ended") == 0)
+        std::fputs(platform::input_ended() ? "input ended\n" : "input goes on\n", stderr);
     return 0;
 }

@@ -11,6 +11,8 @@ void name_program(const char*) {}  // the console's editing takes no name
 
 bool input_is_editable() { return false; }
 
+bool input_ended() { return std::feof(stdin) != 0 || std::ferror(stdin) != 0; }
+
 bool read_line(const char*, char* text, std::size_t, std::size_t& length) {
     text[0] = '\0';
     length = 0;

@@ -46,19 +46,14 @@ double length12 = 0.0;
 double length13 = 0.0;
 double length23 = 0.0;
 
-// Whether standard input, read plainly, has ended (or failed): every prompt
-// from then on takes its default. Lines read through the terminal's line
-// editor do not pass through stdin, so a Ctrl-D there is not seen here.
-bool input_ended() { return std::feof(stdin) != 0 || std::ferror(stdin) != 0; }
-
 // Asks for one length; gives whether it took its default at the end of
 // input: the input had ended before the prompt, or ended at it with the
 // default stored (a last line typed without a line end is a value like any
 // other, and one equal to the default changes nothing).
 bool ask(const char* label, double& length, double fallback) {
-    const bool ended_before = input_ended();
+    const bool ended_before = console::input_ended();
     console::vin(label, &length, "lf", fallback, "");
-    return ended_before || (input_ended() && length == fallback);
+    return ended_before || (console::input_ended() && length == fallback);
 }
 
 // Asks for the three lengths; gives how many of them took their defaults at

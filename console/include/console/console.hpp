@@ -122,4 +122,12 @@ void vpr(const char* label, const void* value, const char* descriptor);
 // "VIN ERROR" after "label [", reads nothing and leaves the variable alone.
 void vin(const char* label, void* variable, const char* descriptor, double fallback, const char* unit);
 
+// Whether vin has met the end of standard input (or a read error), on a
+// terminal through the line editor (Ctrl-D on an empty line) as from a file
+// or a pipe: every prompt from then on takes its default without waiting.
+// The prompt that met the end took its default, or a last line typed
+// without a line end before it (a pipe's last line; Ctrl-D after text where
+// the terminal's own line discipline reads). Reads nothing.
+bool input_ended();
+
 }  // namespace console

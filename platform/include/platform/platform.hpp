@@ -23,9 +23,10 @@ bool output_is_terminal();
 // terminal that shows at least 8 colours and NO_COLOR is unset or empty. On
 // POSIX the terminal's description says so: the terminfo entry that TERM
 // names has a "colors" capability of 8 or more (not so for dumb, vt100,
-// xterm-mono, nor for a TERM unset, empty or unknown to the database); on
-// Windows every console does. The environment and the terminal database are
-// read only when standard output is a terminal, and nothing is written.
+// xterm-mono, nor for a TERM unset, empty or unknown to the database, nor
+// where the terminfo library cannot be loaded); on Windows every console
+// does. The environment and the terminal database are read only when
+// standard output is a terminal, and nothing is written.
 bool colour_wanted();
 
 // The dialogue's colours, which the caller chooses, in the two forms the
@@ -99,8 +100,9 @@ void name_program(const char* name);
 
 // Whether lines of standard input are to be read through read_line: on POSIX
 // standard input and standard output are both terminals and the line editor
-// could be set up there; never on Windows, whose console edits a line itself
-// (arrows, F7 for earlier lines) before the program reads it. Decided at the
+// could be set up there (not where libedit cannot be loaded); never on
+// Windows, whose console edits a line itself (arrows, F7 for earlier lines)
+// before the program reads it. Decided at the
 // first call, which sets the editor up, and kept; nothing of the editor runs
 // when this is false.
 bool input_is_editable();
@@ -140,6 +142,15 @@ bool input_is_editable();
 // least 1. On Windows, where input_is_editable is false, it is never called,
 // and gives false with an empty text at once.
 bool read_line(const char* prompt, char* text, std::size_t room, std::size_t& length);
+
+// Whether read_line has met the end of standard input: Ctrl-D on an empty
+// line, or a failure of the editor or of a read, after which every later
+// call gives false at once. The call that met it may still have given a
+// line typed before the end (Ctrl-D after text, without the line editor).
+// False until then, and in a program that never read through read_line. On
+// Windows, where read_line reads standard input as it comes, whether the
+// stream has ended or failed. Nothing is read, and the editor is not set up.
+bool input_ended();
 
 // While an object of this class lives, the calling thread formats and reads
 // numbers with '.' as the decimal point and plain ASCII character classes

@@ -1,0 +1,105 @@
+// circlen at a terminal, its standard input and output a pseudo-terminal
+// and the lines typed before it starts, as typing ahead gives them: a
+// Ctrl-D after refused lengths is told on standard error and by the status,
+// as the end of a pipe is, whatever reads the terminal (the line editor, or
+// the terminal's own line discipline in a build without it).
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "pseudo_terminal.hpp"
+#include "testing/temporary_file.hpp"
+
+namespace {
+
+struct Dialogue {
+    std::string out;  // what circlen wrote to the terminal
+    std::string err;  // its standard error, a file
+    int status;       // its exit status; -1 when it was still running after ten seconds
+};
+
+Dialogue on_terminal(const std::string& typed) {
+    Dialogue run{"", "", -1};
+    platform::testing::PseudoTerminal terminal;
+    if (!platform::testing::open_pseudo_terminal(terminal, 25, 80)) {
+        run.err = "(no terminal)";
+        return run;
+    }
+    if (write(terminal.master, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size())) {
+        run.err = "(not typed)";
+        return run;
+    }
+    std::FILE* err = circ::testing::temporary_file();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, terminal.terminal, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, terminal.terminal, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fileno(err), STDERR_FILENO);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    char program[] = CIRCLEN;
+    char* argv[] = {program, nullptr};
+    // A colour terminal: the screen is taken, as a user's is.
+    char term[] = "TERM=xterm";
+    char* environment[] = {term, nullptr};
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, program, &actions, &attributes, argv, environment) != 0) pid = -1;
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    close(terminal.terminal);
+    terminal.terminal = -1;
+    if (pid < 0) {
+        run.err = "(not started)";
+        close(terminal.master);
+    } else {
+        const platform::testing::Ending e = platform::testing::collect(terminal, pid, 10);
+        run.out = e.out;
+        run.status = e.status;
+        run.err = circ::testing::contents(err);
+    }
+    std::fclose(err);
+    return run;
+}
+
+struct Case {
+    const char* name;
+    const char* typed;
+    const char* result;  // the radius line
+    const char* err;     // standard error
+    int status;
+};
+
+const char* const for_defaults =
+    "circlen: the lengths given were refused; the result is for the default lengths\n";
+const char* const for_completed =
+    "circlen: the lengths given were refused; the result is for lengths the defaults completed\n";
+
+// Ctrl-D ends the input: the prompts left take their defaults, and the
+// defaults' result is printed. After a refusal it is not for the lengths
+// given, which standard error and status 1 say; without a refusal, or when
+// lengths were accepted after one, nothing is said.
+TEST(CirclenOnATerminal, TellsThatARefusalWasFollowedByTheEnd) {
+    // clang-format off
+    const Case cases[] = {
+        {"refused, then Ctrl-D",                  "1\n2\n3\n\x04",             "RADIUS = 1.320218", for_defaults,  1},
+        {"refused, then Ctrl-D within the round", "1\n2\n3\n1.5\n\x04",        "RADIUS = 0.751857", for_completed, 1},
+        {"refused twice, then Ctrl-D",            "1\n2\n3\n0\n0\n0\n\x04",    "RADIUS = 1.320218", for_defaults,  1},
+        {"Ctrl-D at once",                        "\x04",                     "RADIUS = 1.320218", "",            0},
+        {"accepted",                              "3\n4\n5\n",                "RADIUS = 2.500000", "",            0},
+        {"refused, then accepted, then Ctrl-D",   "1\n2\n3\n3\n4\n5\n\x04",    "RADIUS = 2.500000", "",            0},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        const Dialogue run = on_terminal(c.typed);
+        EXPECT_NE(run.out.find(c.result), std::string::npos) << c.name << ": " << run.out;
+        EXPECT_EQ(run.err, c.err) << c.name;
+        EXPECT_EQ(run.status, c.status) << c.name;
+    }
+}
+
+}  // namespace
