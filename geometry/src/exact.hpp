@@ -236,48 +236,129 @@ inline Halves halves(double x) {
     return {high, x - high * 0x1p24};
 }
 
-// Rows of digit products between carries: with x = x1·2^24 + x0 and
-// y = y1·2^24 + y0, x·y = (x1·y1 + m1)·2^48 + (m0·2^24 + x0·y0), where
-// m = x1·y0 + x0·y1 (|m| <= 2^49) = m1·2^24 + m0; each product of halves is
-// below 2^48 and each sum below 2^50, so all are exact. A row adds to a
-// column at most one low part (below 2^49) and one high part (at most
-// 2^48 + 2^25), so nine rows on a carried column (below 2^48) stay below
-// 2^48 + 9·(2^49 + 2^48 + 2^25) < 2^53 - 2^48, as carry requires.
-inline constexpr int rows_between_carries = 9;
+// A digit in balanced form, with its position relative to the operand's
+// lowest digit, for the products.
+struct Term {
+    int index;
+    Halves h;
+};
 
-// out = a·b; out must not be a or b.
+// The digits of e recoded into balanced form, zero digits left out: a digit
+// d in (2^47, 2^48] becomes d - 2^48 and sends 1 up, one in [-2^48, -2^47)
+// becomes d + 2^48 and sends -1 up, so every recoded digit lies in
+// [-2^47, 2^47] (a digit plus the carry, at most 2^48 + 1 in magnitude, is
+// exact). The top digit's carry becomes one more term, one place above.
+// Long runs of 2^48 - 1 that a difference of far-apart numbers leaves
+// (2^1000 - 2^-1000 has forty of them) recode to zeros, so such numbers
+// keep only a few terms. Returns the number of terms, at most the digits
+// plus one.
+template <int D>
+int balanced_terms(const Exact<D>& e, Term* out) {
+    int n = 0;
+    double c = 0.0;
+    const int digits = e.high - e.low + 1;
+    const double* d = e.digit + (e.low - Exact<D>::first);
+    for (int i = 0; i <= digits; ++i) {
+        double v = (i < digits ? d[i] : 0.0) + c;
+        c = 0.0;
+        if (v > 0x1p47) {
+            v -= radix;
+            c = 1.0;
+        } else if (v < -0x1p47) {
+            v += radix;
+            c = -1.0;
+        }
+        if (v != 0.0) out[n++] = {i, halves(v)};
+    }
+    assert(c == 0.0);
+    return n;
+}
+
+// Rows of digit products between carries: with balanced digits x =
+// x1·2^24 + x0 and y = y1·2^24 + y0 (|x1|, |y1| <= 2^23, x0 and y0 in
+// [0, 2^24)), x·y = (x1·y1 + m1)·2^48 + (m0·2^24 + x0·y0), where
+// m = x1·y0 + x0·y1 (|m| < 2^48) = m1·2^24 + m0 (|m1| <= 2^24, m0 in
+// [0, 2^24)); each product of halves is below 2^47 in magnitude and each sum
+// below 2^49, so all are exact. A row adds to a column at most one low part
+// (in [0, 2^49)) and one high part (at most 2^46 + 2^24 in magnitude), so
+// twelve rows on a carried column (in [0, 2^48)) stay below
+// 2^48 + 12·(2^49 + 2^46 + 2^24) < 2^48·(1 + 24 + 3 + 1) < 2^53 - 2^48.
+inline constexpr int rows_between_carries = 12;
+
+// Carries columns 0 to top - 1 into [0, 2^48), the carries gathered in
+// column top. Each column is a whole number below 2^53 - 2^48 in magnitude
+// on entry (the bound above), so each digit plus a carry (below 2^5) stays
+// exact.
+inline void carry_columns(double* column, int top) {
+    double c = 0.0;
+    for (int k = 0; k < top; ++k) {
+        const double v = column[k] + c;
+        assert(std::fabs(v) < 0x1p53);
+        c = floor_small(v * inverse_radix);
+        column[k] = v - c * radix;
+    }
+    column[top] += c;
+}
+
+// out = a·b; out must not be a or b. Only the nonzero balanced digits are
+// multiplied, in columns of a scratch row one place wider than out may
+// hold: the value fits out (the bound at the top of this file), and the
+// carried columns are trimmed to it before they are copied.
 template <int A, int B>
 void multiply(const Exact<A>& a, const Exact<B>& b, Exact<A + B>& out) {
     out.low = 0;
     out.high = -1;
     if (a.low > a.high || b.low > b.high) return;
-    out.low = a.low + b.low;
-    out.high = a.high + b.high + 1;
-    assert(out.low >= Exact<A + B>::first && out.high <= Exact<A + B>::last);
-    const double* x = a.digit + (a.low - Exact<A>::first);
-    const double* y = b.digit + (b.low - Exact<B>::first);
-    double* column = out.digit + (out.low - Exact<A + B>::first);
-    const int n = a.high - a.low + 1;
-    const int m = b.high - b.low + 1;
-    Halves y_halves[Exact<B>::last - Exact<B>::first + 1];
-    for (int j = 0; j < m; ++j) y_halves[j] = halves(y[j]);
-    for (int k = 0; k <= n + m - 1; ++k) column[k] = 0.0;
+    constexpr int a_size = Exact<A>::last - Exact<A>::first + 2;
+    constexpr int b_size = Exact<B>::last - Exact<B>::first + 2;
+    Term x[a_size];
+    Term y[b_size];
+    const int n = balanced_terms(a, x);
+    const int m = balanced_terms(b, y);
+    // Terms sit at indices 0 to digits (one above the top); products of two
+    // reach one column higher still.
+    const int columns = (a.high - a.low + 1) + (b.high - b.low + 1) + 2;
+    double column[a_size + b_size + 1];
+    for (int k = 0; k < columns; ++k) column[k] = 0.0;
     int rows = 0;
     for (int i = 0; i < n; ++i) {
-        const Halves xh = halves(x[i]);
+        const Halves& xh = x[i].h;
+        double* row = column + x[i].index;
         for (int j = 0; j < m; ++j) {
-            const Halves& yh = y_halves[j];
+            const Halves& yh = y[j].h;
             const double middle = xh.high * yh.low + xh.low * yh.high;
             const double middle_high = floor_small(middle * 0x1p-24);
             const double middle_low = middle - middle_high * 0x1p24;
-            column[i + j] += middle_low * 0x1p24 + xh.low * yh.low;
-            column[i + j + 1] += xh.high * yh.high + middle_high;
+            row[y[j].index] += middle_low * 0x1p24 + xh.low * yh.low;
+            row[y[j].index + 1] += xh.high * yh.high + middle_high;
         }
         if (++rows == rows_between_carries) {
-            carry(out);
+            carry_columns(column, columns - 1);
             rows = 0;
         }
     }
+    carry_columns(column, columns - 1);
+    // Now columns below the top lie in [0, 2^48) and the top one carries
+    // the sign. Drop zero top columns, and fold a top -1 into the column
+    // below it (as normalize does), until the top is within out's reach.
+    int top = columns - 1;
+    const int reach_top = Exact<A + B>::last - a.low - b.low;
+    for (int step = 0; step < columns && top > 0; ++step) {
+        if (column[top] == 0.0) {
+            --top;
+        } else if (column[top] == -1.0) {
+            column[--top] -= radix;
+        } else {
+            break;
+        }
+    }
+    assert(top <= reach_top);
+    static_cast<void>(reach_top);
+    out.low = a.low + b.low;
+    out.high = out.low + top;
+    assert(out.low >= Exact<A + B>::first && out.high <= Exact<A + B>::last);
+    double* to = out.digit + (out.low - Exact<A + B>::first);
+    for (int k = 0; k <= top; ++k) to[k] = column[k];
     normalize(out);
 }
 
