@@ -301,9 +301,15 @@ inline void carry_columns(double* column, int top) {
 }
 
 // out = a·b; out must not be a or b. Only the nonzero balanced digits are
-// multiplied, in columns of a scratch row one place wider than out may
-// hold: the value fits out (the bound at the top of this file), and the
-// carried columns are trimmed to it before they are copied.
+// multiplied, in columns that span only their products: with the terms of
+// a at relative indices 0 to X and those of b at 0 to Y, |a| and |b| are
+// below 2^(48X + 48) and 2^(48Y + 48) relatively (balanced digits of at most
+// 2^47 each), and so is the sum of any of a's rows times b. So columns 0 to
+// X + Y + 1 take the rows, and column T = X + Y + 2 only the carries: once
+// the columns below it are carried into [0, 2^48), their sum lies in
+// [0, 2^(48T)), and the top one, a whole number with |top·2^(48T)| below
+// 2·2^(48T), is -1, 0 or 1. The carried columns are then in normal form but
+// for the zeros at both ends and a top -1, trimmed as normalize does.
 template <int A, int B>
 void multiply(const Exact<A>& a, const Exact<B>& b, Exact<A + B>& out) {
     out.low = 0;
@@ -315,11 +321,15 @@ void multiply(const Exact<A>& a, const Exact<B>& b, Exact<A + B>& out) {
     Term y[b_size];
     const int n = balanced_terms(a, x);
     const int m = balanced_terms(b, y);
-    // Terms sit at indices 0 to digits (one above the top); products of two
-    // reach one column higher still.
-    const int columns = (a.high - a.low + 1) + (b.high - b.low + 1) + 2;
+    assert(n > 0 && m > 0);  // nonzero numbers have nonzero balanced digits
+    // Positions relative to the lowest terms.
+    const int x_base = x[0].index, y_base = y[0].index;
+    for (int i = 0; i < n; ++i) x[i].index -= x_base;
+    for (int j = 0; j < m; ++j) y[j].index -= y_base;
+    const int top_column = x[n - 1].index + y[m - 1].index + 2;
     double column[a_size + b_size + 1];
-    for (int k = 0; k < columns; ++k) column[k] = 0.0;
+    assert(top_column < a_size + b_size + 1);
+    for (int k = 0; k <= top_column; ++k) column[k] = 0.0;
     int rows = 0;
     for (int i = 0; i < n; ++i) {
         const Halves& xh = x[i].h;
@@ -333,17 +343,15 @@ void multiply(const Exact<A>& a, const Exact<B>& b, Exact<A + B>& out) {
             row[y[j].index + 1] += xh.high * yh.high + middle_high;
         }
         if (++rows == rows_between_carries) {
-            carry_columns(column, columns - 1);
+            carry_columns(column, top_column);
             rows = 0;
         }
     }
-    carry_columns(column, columns - 1);
-    // Now columns below the top lie in [0, 2^48) and the top one carries
-    // the sign. Drop zero top columns, and fold a top -1 into the column
-    // below it (as normalize does), until the top is within out's reach.
-    int top = columns - 1;
-    const int reach_top = Exact<A + B>::last - a.low - b.low;
-    for (int step = 0; step < columns && top > 0; ++step) {
+    carry_columns(column, top_column);
+    assert(column[top_column] == 0.0 || std::fabs(column[top_column]) == 1.0);
+    // Drop zero top columns, and fold a top -1 into the column below it.
+    int top = top_column;
+    for (int step = 0; step <= top_column && top > 0; ++step) {
         if (column[top] == 0.0) {
             --top;
         } else if (column[top] == -1.0) {
@@ -352,14 +360,14 @@ void multiply(const Exact<A>& a, const Exact<B>& b, Exact<A + B>& out) {
             break;
         }
     }
-    assert(top <= reach_top);
-    static_cast<void>(reach_top);
-    out.low = a.low + b.low;
-    out.high = out.low + top;
-    assert(out.low >= Exact<A + B>::first && out.high <= Exact<A + B>::last);
+    int bottom = 0;
+    while (bottom < top && column[bottom] == 0.0) ++bottom;
+    assert(column[top] != 0.0);  // a product of nonzero numbers
+    out.low = a.low + b.low + x_base + y_base + bottom;
+    out.high = a.low + b.low + x_base + y_base + top;
+    assert(out.low >= Exact<A + B>::first && out.high <= Exact<A + B>::last);  // the bound at the top
     double* to = out.digit + (out.low - Exact<A + B>::first);
-    for (int k = 0; k <= top; ++k) to[k] = column[k];
-    normalize(out);
+    for (int k = bottom; k <= top; ++k) to[k - bottom] = column[k];
 }
 
 // A number as m·2^exponent with m a double of magnitude at least 1, from its
