@@ -285,6 +285,56 @@ int balanced_terms(const Exact<D>& e, Term* out) {
 // 2^48 + 12·(2^49 + 2^46 + 2^24) < 2^48·(1 + 24 + 3 + 1) < 2^53 - 2^48.
 inline constexpr int rows_between_carries = 12;
 
+// Rows of digit products between carries, for the digits as they are: with
+// x = x1·2^24 + x0 and y = y1·2^24 + y0, x·y = (x1·y1 + m1)·2^48 +
+// (m0·2^24 + x0·y0), where m = x1·y0 + x0·y1 (|m| <= 2^49) = m1·2^24 + m0;
+// each product of halves is below 2^48 and each sum below 2^50, so all are
+// exact. A row adds to a column at most one low part (below 2^49) and one
+// high part (at most 2^48 + 2^25), so nine rows on a carried column (below
+// 2^48) stay below 2^48 + 9·(2^49 + 2^48 + 2^25) < 2^53 - 2^48, as carry
+// requires.
+inline constexpr int digit_rows_between_carries = 9;
+
+// out = a·b, every digit by every digit, for short numbers (where recoding
+// them would cost more than it saves); out must not be a or b, and neither
+// may be 0.
+template <int A, int B>
+void multiply_digits(const Exact<A>& a, const Exact<B>& b, Exact<A + B>& out) {
+    out.low = a.low + b.low;
+    out.high = a.high + b.high + 1;
+    assert(out.low >= Exact<A + B>::first && out.high <= Exact<A + B>::last);
+    const double* x = a.digit + (a.low - Exact<A>::first);
+    const double* y = b.digit + (b.low - Exact<B>::first);
+    double* column = out.digit + (out.low - Exact<A + B>::first);
+    const int n = a.high - a.low + 1;
+    const int m = b.high - b.low + 1;
+    Halves y_halves[Exact<B>::last - Exact<B>::first + 1];
+    for (int j = 0; j < m; ++j) y_halves[j] = halves(y[j]);
+    for (int k = 0; k <= n + m - 1; ++k) column[k] = 0.0;
+    int rows = 0;
+    for (int i = 0; i < n; ++i) {
+        const Halves xh = halves(x[i]);
+        for (int j = 0; j < m; ++j) {
+            const Halves& yh = y_halves[j];
+            const double middle = xh.high * yh.low + xh.low * yh.high;
+            const double middle_high = floor_small(middle * 0x1p-24);
+            const double middle_low = middle - middle_high * 0x1p24;
+            column[i + j] += middle_low * 0x1p24 + xh.low * yh.low;
+            column[i + j + 1] += xh.high * yh.high + middle_high;
+        }
+        if (++rows == digit_rows_between_carries) {
+            carry(out);
+            rows = 0;
+        }
+    }
+    normalize(out);
+}
+
+// Numbers whose digit counts multiply to at most this many take
+// multiply_digits (measured: below it the recoding costs more than the zero
+// digits it skips).
+inline constexpr int short_product = 36;
+
 // Carries columns 0 to top - 1 into [0, 2^48), the carries gathered in
 // column top. Each column is a whole number below 2^53 - 2^48 in magnitude
 // on entry (the bound above), so each digit plus a carry (below 2^5) stays
@@ -315,6 +365,10 @@ void multiply(const Exact<A>& a, const Exact<B>& b, Exact<A + B>& out) {
     out.low = 0;
     out.high = -1;
     if (a.low > a.high || b.low > b.high) return;
+    if ((a.high - a.low + 1) * (b.high - b.low + 1) <= short_product) {
+        multiply_digits(a, b, out);
+        return;
+    }
     constexpr int a_size = Exact<A>::last - Exact<A>::first + 2;
     constexpr int b_size = Exact<B>::last - Exact<B>::first + 2;
     Term x[a_size];
