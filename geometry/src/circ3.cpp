@@ -59,7 +59,8 @@ void squared_length(const Exact<1>& x, const Exact<1>& y, Exact<2>& out) {
 // P1 + w where
 //   w = ((v_y |u|² - u_y |v|²) / d, (u_x |v|² - v_x |u|²) / d),
 // which meets both bisector equations 2 u·w = |u|² and 2 v·w = |v|²; the
-// radius is |w|.
+// radius is |w|. An output that rounds to an infinity ends the work: the
+// circle is then too large, whatever the others are.
 void exact_circle(const ExactSides& s, bool need_cx, bool need_cy, bool need_r, double& cx, double& cy,
                   double& r) {
     Exact<2> d;
@@ -87,21 +88,28 @@ void exact_circle(const ExactSides& s, bool need_cx, bool need_cy, bool need_r, 
         multiply(s.x1, d, centre_x_d);
         add(centre_x_d, wx_d, centre_x_d);
         cx = detail::round_quotient<2>(centre_x_d, d);
+        if (std::isinf(cx)) return;  // the circle is beyond the doubles: nothing else counts
     }
     if (need_cy) {
         Exact<3> centre_y_d;
         multiply(s.y1, d, centre_y_d);
         add(centre_y_d, wy_d, centre_y_d);
         cy = detail::round_quotient<2>(centre_y_d, d);
+        if (std::isinf(cy)) return;
     }
     if (!need_r) return;
     // r² = |w·d|² / d², its root mostly settled by pairs of doubles; else
     // formed exactly.
     using detail::Pair;
     const Pair x = detail::pair_of(wx_d), y = detail::pair_of(wy_d), dd = detail::pair_of(d);
-    r = detail::settled_rounding(detail::root(
-        detail::over(detail::plus(detail::times(x, x), detail::times(y, y)), detail::times(dd, dd))));
+    const Pair root = detail::root(
+        detail::over(detail::plus(detail::times(x, x), detail::times(y, y)), detail::times(dd, dd)));
+    r = detail::settled_rounding(root);
     if (r != 0.0) return;
+    if (detail::beyond_the_doubles(root)) {
+        r = detail::infinity;
+        return;
+    }
     Exact<6> r2_d2, t6;
     multiply(wx_d, wx_d, r2_d2);
     multiply(wy_d, wy_d, t6);

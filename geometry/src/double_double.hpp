@@ -186,4 +186,16 @@ inline double settled_rounding(Pair p) {
     return 0.0;
 }
 
+// Whether the value p stands for, within 2^-80 of p relatively as above,
+// certainly rounds to an infinity: balanced, |hi + lo| >= (1 - 2^-53)/2, so
+// an exponent of 1026 or more makes |p| >= 2^1025·(1 - 2^-53) and the value
+// above |p|·(1 - 2^-80) > 2^1024, beyond the largest double and half its
+// ulp (2^1024 - 2^970), with the sign of hi (the error, below 1 relatively,
+// cannot flip it). The sign of that infinity is copysign(infinity, p.hi).
+inline bool beyond_the_doubles(Pair p) {
+    if (p.hi == 0.0) return false;
+    p = balanced(p);
+    return p.exponent >= 1026;
+}
+
 }  // namespace geometry::detail

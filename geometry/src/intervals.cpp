@@ -207,14 +207,61 @@ int quick_collinear(const StoredPoint (&p)[3], const Bounded& area) {
     return 0;
 }
 
+namespace {
+
+// Whether |area| certainly exceeds the bound that may_be_collinear forms
+// exactly, Σ |side_i|·2^max_i + Σ 2^(max_a + max_b) (max_i the larger
+// reach of interval i), told from approximations with separate exponents so
+// that areas and sides beyond the doubles compare all the same. With E the
+// exponent of the largest term, each term is scaled by 2^-E, exactly or
+// (underflowing) within 2^-1075, and is below 2; each side is within 2^-53
+// of the true one; the twelve terms sum with eleven roundings of 2^-53 of
+// a sum below 24. So the scaled bound is below s·(1 + 2^-48) + 2^-1068.
+// The area's approximation is within 2^-51 of it, its scaling exact or
+// within 2^-1075. Requiring a·(1 - 2^-40) > s·(1 + 2^-40) + 2^-1000 covers
+// both, and the rounding of the test itself, with room to spare. False
+// whenever a side is not finite, or the test does not settle it.
+bool certainly_far(const StoredPoint (&p)[3], const Reach (&r)[6], const Exact<2>& area) {
+    double side[6];
+    sides(p, side);
+    double mantissa[12];
+    int exponent[12];
+    for (int i = 0; i < 6; ++i) {
+        if (!std::isfinite(side[i])) return false;
+        mantissa[i] = std::fabs(side[i]);
+        exponent[i] = std::max(r[i].above, r[i].below);
+    }
+    for (int k = 0; k < 6; ++k) {
+        mantissa[6 + k] = 1.0;
+        exponent[6 + k] = exponent[move_pairs[k].a] + exponent[move_pairs[k].b];
+    }
+    int top = std::numeric_limits<int>::min();
+    for (int i = 0; i < 12; ++i) {
+        if (mantissa[i] != 0.0) top = std::max(top, std::ilogb(mantissa[i]) + exponent[i]);
+    }
+    double sum = 0.0;
+    for (int i = 0; i < 12; ++i) {
+        if (mantissa[i] != 0.0) sum += std::ldexp(mantissa[i], exponent[i] - top);
+    }
+    const Approximation a = approximate(area);
+    // Exponents below 2^12 in magnitude: no int overflow.
+    const double scaled = std::ldexp(std::fabs(a.mantissa), a.exponent - top);
+    return scaled * (1.0 - 0x1p-40) > sum * (1.0 + 0x1p-40) + 0x1p-1000;
+}
+
+}  // namespace
+
 bool may_be_collinear(const StoredPoint (&p)[3], const Exact<2>& area) {
     const int area_sign = sign(area);
     if (area_sign == 0) return true;
 
-    // Each single move at its ends, +2^above and -2^below: the side
-    // component times the power of two.
     Reach r[6];
     reaches(p, r);
+    // Far from the line, mostly told without the exact terms below.
+    if (certainly_far(p, r, area)) return false;
+
+    // Each single move at its ends, +2^above and -2^below: the side
+    // component times the power of two.
     Exact<2> up[6], down[6];
     Exact<2> bound;
     assign_zero(bound);

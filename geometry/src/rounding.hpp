@@ -122,12 +122,15 @@ int beyond_quotient_midpoint(const Exact<D + 1>& twice_n, const Exact<D>& d, int
 // 0, an infinity when n/d lies beyond the doubles. Mostly the quotient of
 // the operands' pairs settles it; where it does not (n/d within 2^-80 of a
 // midpoint, an exact tie, the ends of the doubles), the midpoints around the
-// approximation are compared exactly.
+// approximation are compared exactly; a quotient that the pairs put
+// certainly beyond the doubles is an infinity without them.
 template <int D>
 double round_quotient(const Exact<D + 1>& n, const Exact<D>& d) {
     if (sign(n) == 0) return 0.0;
-    const double near = settled_rounding(over(pair_of(n), pair_of(d)));
+    const Pair ratio = over(pair_of(n), pair_of(d));
+    const double near = settled_rounding(ratio);
     if (near != 0.0) return near;
+    if (beyond_the_doubles(ratio)) return std::copysign(infinity, ratio.hi);
     const int d_sign = sign(d);
     Exact<D + 1> twice_n;
     add(n, n, twice_n);

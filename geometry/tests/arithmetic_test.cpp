@@ -93,21 +93,29 @@ TEST(Arithmetic, ExactNumbersAgreeWithTheReference) {
 }
 
 TEST(Arithmetic, WideProductsCarryBetweenRows) {
-    // Twenty digits of 2^48 - 1 each way: every column takes more rows than
-    // fit between two carries.
-    Exact<3> a, b;
-    a.low = b.low = -10;
-    a.high = b.high = 9;
-    for (int p = -10; p <= 9; ++p) {
-        geometry::detail::at(a, p) = 0x1p48 - 1;
-        geometry::detail::at(b, p) = 0x1p48 - 1;
+    // Forty digits each way: every column takes more rows than fit between
+    // two carries (three times as many at the middle). Digits of 2^48 - 1 recode to a few balanced terms;
+    // digits just below and just above 2^47 stay (or become) balanced digits near ±2^47, so every row and
+    // column is full.
+    const double digits[] = {0x1p48 - 1, 0x1p47 - 1, 0x1p47 + 1, 0x1p47};
+    for (double digit : digits) {
+        Exact<3> a, b;
+        a.low = b.low = -20;
+        a.high = b.high = 19;
+        for (int p = -20; p <= 19; ++p) {
+            geometry::detail::at(a, p) = digit;
+            geometry::detail::at(b, p) = digit;
+        }
+        geometry::detail::at(b, 19) = -digit;
+        const ref::Dyadic va = value(a), vb = value(b);
+        Exact<6> product;
+        multiply(a, b, product);
+        EXPECT_TRUE(normalized(product)) << std::hexfloat << digit;
+        EXPECT_EQ(ref::compare(value(product), ref::multiply(va, vb)), 0) << std::hexfloat << digit;
+        multiply(b, b, product);
+        EXPECT_TRUE(normalized(product)) << std::hexfloat << digit;
+        EXPECT_EQ(ref::compare(value(product), ref::multiply(vb, vb)), 0) << std::hexfloat << digit;
     }
-    geometry::detail::at(b, 9) = -(0x1p48 - 1);
-    const ref::Dyadic va = value(a), vb = value(b);
-    Exact<6> product;
-    multiply(a, b, product);
-    EXPECT_TRUE(normalized(product));
-    EXPECT_EQ(ref::compare(value(product), ref::multiply(va, vb)), 0);
 }
 
 TEST(Arithmetic, DoublesAndPowersOfTwoAreExact) {
