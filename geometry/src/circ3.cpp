@@ -30,15 +30,15 @@ struct ExactSides {
 
 void exact_sides(const detail::StoredPoint (&p)[3], ExactSides& s) {
     Exact<1> a;
-    assign(s.x1, p[0].x_value);
-    assign(s.y1, p[0].y_value);
-    assign(a, p[1].x_value);
+    assign(p[0].x_value, s.x1);
+    assign(p[0].y_value, s.y1);
+    assign(p[1].x_value, a);
     subtract(a, s.x1, s.ux);
-    assign(a, p[1].y_value);
+    assign(p[1].y_value, a);
     subtract(a, s.y1, s.uy);
-    assign(a, p[2].x_value);
+    assign(p[2].x_value, a);
     subtract(a, s.x1, s.vx);
-    assign(a, p[2].y_value);
+    assign(p[2].y_value, a);
     subtract(a, s.y1, s.vy);
     Exact<2> t;
     multiply(s.ux, s.vy, s.cross);

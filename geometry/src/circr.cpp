@@ -70,9 +70,9 @@ std::int16_t circr_path(double l1, double l2, double l3, double& r, bool quick, 
     if (handover != nullptr) ++handover->outputs;
     // With a >= b >= c > 0, c > a - b is the whole triangle inequality.
     Exact<1> ea, eb, ec;
-    assign(ea, a);
-    assign(eb, b);
-    assign(ec, c);
+    assign(a, ea);
+    assign(b, eb);
+    assign(c, ec);
     Exact<1> a_minus_b;
     subtract(ea, eb, a_minus_b);
     Exact<1> excess;  // c - (a - b): positive for a triangle

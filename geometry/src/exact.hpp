@@ -25,6 +25,9 @@
 // The representation is normalized after every operation: digits below the
 // top one lie in [0, 2^48), the top one is a nonzero whole number of
 // magnitude at most 2^48 that carries the sign, and zero has no digits.
+//
+// As everywhere in the geometry, a routine's output is its last argument:
+// assign(x, out), add(a, b, out), multiply(a, b, out).
 #pragma once
 
 #include <cassert>
@@ -145,7 +148,7 @@ int sign(const Exact<D>& e) {
 }
 
 // x exactly, as a number of degree 1.
-inline void assign(Exact<1>& out, double x) {
+inline void assign(double x, Exact<1>& out) {
     out.low = 0;
     out.high = -1;
     if (x == 0.0) return;
@@ -174,7 +177,7 @@ inline void assign(Exact<1>& out, double x) {
 
 // 2^k exactly, for k from -1075·D up to 1024·D.
 template <int D>
-void assign_power_of_two(Exact<D>& out, int k) {
+void assign_power_of_two(int k, Exact<D>& out) {
     const int p = floor_div(k, digit_bits);
     out.low = p;
     out.high = p;

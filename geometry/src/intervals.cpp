@@ -41,15 +41,15 @@ bool overlap(double a, Reach ra, double b, Reach rb) {
     const double reach_estimate = power_at_least(ra.above) + power_at_least(rb.below);
     if (b - a > 2.0 * reach_estimate) return false;  // b - a > reach_estimate, rounding allowed for
     Exact<1> ea, eb, gap;
-    assign(ea, a);
-    assign(eb, b);
+    assign(a, ea);
+    assign(b, eb);
     subtract(eb, ea, gap);
-    Exact<1> reach, other;
-    assign_power_of_two(reach, ra.above);
-    assign_power_of_two(other, rb.below);
-    add(reach, other, reach);
-    subtract(reach, gap, reach);
-    return sign(reach) >= 0;
+    Exact<1> span, other;  // the two reaches together, less the gap
+    assign_power_of_two(ra.above, span);
+    assign_power_of_two(rb.below, other);
+    add(span, other, span);
+    subtract(span, gap, span);
+    return sign(span) >= 0;
 }
 
 // The moves of the six coordinates, in the order x1, x2, x3, y1, y2, y3, and
@@ -269,18 +269,18 @@ bool may_be_collinear(const StoredPoint (&p)[3], const Exact<2>& area) {
         const StoredPoint& next = p[(i + 1) % 3];
         const StoredPoint& after = p[(i + 2) % 3];
         Exact<1> a, b, side[2];
-        assign(a, next.y_value);
-        assign(b, after.y_value);
+        assign(next.y_value, a);
+        assign(after.y_value, b);
         subtract(a, b, side[0]);
-        assign(a, after.x_value);
-        assign(b, next.x_value);
+        assign(after.x_value, a);
+        assign(next.x_value, b);
         subtract(a, b, side[1]);
         for (int k = 0; k < 2; ++k) {
             const int j = i + 3 * k;
             Exact<1> move;
-            assign_power_of_two(move, r[j].above);
+            assign_power_of_two(r[j].above, move);
             multiply(side[k], move, up[j]);
-            assign_power_of_two(move, r[j].below);
+            assign_power_of_two(r[j].below, move);
             multiply(side[k], move, down[j]);
             const Exact<2>& larger = r[j].above >= r[j].below ? up[j] : down[j];
             add(bound, larger, bound, sign(larger) < 0 ? -1.0 : 1.0);
@@ -288,8 +288,8 @@ bool may_be_collinear(const StoredPoint (&p)[3], const Exact<2>& area) {
     }
     for (const MovePair& m : move_pairs) {
         Exact<2> product;
-        assign_power_of_two(product,
-                            std::max(r[m.a].above, r[m.a].below) + std::max(r[m.b].above, r[m.b].below));
+        assign_power_of_two(std::max(r[m.a].above, r[m.a].below) + std::max(r[m.b].above, r[m.b].below),
+                            product);
         add(bound, product, bound);
     }
 
@@ -317,7 +317,7 @@ bool may_be_collinear(const StoredPoint (&p)[3], const Exact<2>& area) {
         }
         for (const MovePair& m : move_pairs) {
             Exact<2> product;
-            assign_power_of_two(product, exponent(m.a) + exponent(m.b));
+            assign_power_of_two(exponent(m.a) + exponent(m.b), product);
             const double s = m.sign * (lowered(m.a) ? -1.0 : 1.0) * (lowered(m.b) ? -1.0 : 1.0);
             add(moved, product, moved, s);
         }

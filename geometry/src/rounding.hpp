@@ -36,12 +36,12 @@ inline bool even(double q) {
 inline void twice_midpoint(double q, double direction, Exact<1>& out) {
     Exact<1> a;
     Exact<1> b;
-    assign(a, q);
+    assign(q, a);
     if (q == direction * largest) {
-        assign_power_of_two(b, 1024);
+        assign_power_of_two(1024, b);
         if (direction < 0.0) negate(b);
     } else {
-        assign(b, std::nextafter(q, direction * infinity));
+        assign(std::nextafter(q, direction * infinity), b);
     }
     add(a, b, out);
 }

@@ -123,11 +123,11 @@ TEST(Arithmetic, DoublesAndPowersOfTwoAreExact) {
     for (int i = 0; i < 3000; ++i) {
         const double x = s.real(s.whole(-1074, 1023));
         Exact<1> e;
-        assign(e, x);
+        assign(x, e);
         ASSERT_TRUE(normalized(e));
         ASSERT_EQ(ref::compare(value(e), ref::dyadic(x)), 0) << std::hexfloat << x;
         const int k = s.whole(-1075, 1024);
-        assign_power_of_two(e, k);
+        assign_power_of_two(k, e);
         ASSERT_EQ(ref::compare(value(e), ref::power_of_two(k)), 0) << k;
     }
 }
