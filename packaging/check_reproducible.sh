@@ -5,9 +5,10 @@
 # PACKAGE.deb (made from this tree's committed state, by that preset). The
 # package's times come from the commit (SOURCE_DATE_EPOCH), and
 # dpkg-buildflags maps the source folder's path out of the debug information.
-# The clone takes this tree's unpacked arm64 libraries, when there are any
-# (build-aarch64-libraries, tools/arm64-libraries.sh), through a
-# link at the same place in it.
+# The clone takes a copy of this tree's unpacked arm64 libraries, when there
+# are any (build-aarch64-libraries, tools/arm64-libraries.sh), at the same
+# place in it: their headers' paths then lie in the clone, as in a tree of
+# its own, and are mapped out of the debug information with it.
 #
 #   check_reproducible.sh PACKAGE.deb [PRESET]
 set -euo pipefail
@@ -21,7 +22,7 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 git clone --quiet --no-hardlinks . "$work/circ"
-[ ! -d build-aarch64-libraries ] || ln -s "$PWD/build-aarch64-libraries" "$work/circ/build-aarch64-libraries"
+[ ! -d build-aarch64-libraries ] || cp -a build-aarch64-libraries "$work/circ/build-aarch64-libraries"
 (
     cd "$work/circ"
     unset CIRC_CI_FOLDER
