@@ -1,25 +1,7 @@
-# Linux on 32-bit ARM with hardware floating point (armhf, as on a Raspberry Pi), from Debian's cross compiler (g++-arm-linux-gnueabihf). Only the geometry and
-# its tests are built for it (CIRC_GEOMETRY_ONLY, which its presets set): they
-# need nothing of the target but its C++ runtime.
-set(CMAKE_SYSTEM_NAME Linux)
+# Linux on 32-bit ARM with hardware floating point (armhf, as on a Raspberry
+# Pi), from Debian's cross compiler (g++-arm-linux-gnueabihf); the geometry
+# alone, under qemu-arm.
 set(CMAKE_SYSTEM_PROCESSOR arm)
-
 set(triple arm-linux-gnueabihf)
-set(CMAKE_C_COMPILER ${triple}-gcc)
-set(CMAKE_CXX_COMPILER ${triple}-g++)
-set(CMAKE_LIBRARY_ARCHITECTURE ${triple})
-
-# Linked statically, the programs run under qemu's user-mode emulation
-# without the target's dynamic loader.
-string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -static")
-
-set(CMAKE_FIND_ROOT_PATH /usr/${triple})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-find_program(CIRC_QEMU NAMES qemu-arm-static qemu-arm NO_CMAKE_FIND_ROOT_PATH)
-if(CIRC_QEMU)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${CIRC_QEMU} -L /usr/${triple})
-endif()
+set(qemu qemu-arm)
+include(${CMAKE_CURRENT_LIST_DIR}/geometry-only-linux.cmake)
