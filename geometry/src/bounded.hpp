@@ -110,10 +110,19 @@ inline Bounded negated(const Bounded& a) { return {-a.hi, -a.lo, a.error}; }
 
 inline Bounded minus(const Bounded& a, const Bounded& b) { return plus(a, negated(b)); }
 
-// a·2^k for a small whole k: exact, as the callers use it far from both
-// ends of the doubles.
+// a·2^k for a whole k >= 0, given as the double 2^k: exact, or (beyond the
+// doubles) infinite, which settles nothing.
 inline Bounded scaled(const Bounded& a, double power_of_two) {
+    assert(power_of_two >= 1.0);
     return {a.hi * power_of_two, a.lo * power_of_two, a.error * power_of_two};
+}
+
+// 2^k exactly, for k from -1074 (the smallest subnormal) to 1023, from its
+// encoding.
+inline double power_of_two(int k) {
+    assert(k >= -1074 && k <= 1023);
+    if (k >= -1022) return std::bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52);
+    return std::bit_cast<double>(std::uint64_t{1} << (k + 1074));
 }
 
 // a·b. p + e = a.hi·b.hi exactly (Dekker); the cross terms a.hi·b.lo and
@@ -131,6 +140,21 @@ inline Bounded times(const Bounded& a, const Bounded& b) {
     quick_two_sum(p, e, r.hi, r.lo);  // |e| <= 3u|p|
     r.error = (std::fabs(a.hi) * b.error + std::fabs(b.hi) * a.error) * (1.0 + 0x1p-52) + a.error * b.error +
               0x1p-102 * std::fabs(p) + tiny;
+    return r;
+}
+
+// a·b for operands that hold their values exactly (error 0, as the
+// differences of doubles do): times with nothing to propagate, so its bound
+// is the roundings' 2^-102 |p| and tiny alone.
+inline Bounded exact_times(const Bounded& a, const Bounded& b) {
+    assert(a.error == 0.0 && b.error == 0.0);
+    assert(is_pair(a.hi, a.lo) && is_pair(b.hi, b.lo));
+    double p = 0.0, e = 0.0;
+    two_product(a.hi, b.hi, p, e);
+    e += a.hi * b.lo + a.lo * b.hi;
+    Bounded r{0.0, 0.0, 0.0};
+    quick_two_sum(p, e, r.hi, r.lo);  // |e| <= 3u|p|
+    r.error = 0x1p-102 * std::fabs(p) + tiny;
     return r;
 }
 

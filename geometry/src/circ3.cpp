@@ -1,5 +1,6 @@
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 #include "bounded.hpp"
 #include "double_double.hpp"
@@ -122,21 +123,67 @@ void exact_circle(const ExactSides& s, bool need_cx, bool need_cy, bool need_r, 
 // The quick path's circle, from the bounded differences and area (the area
 // certainly not 0): each output that its bound settles, the others left 0.
 // The same formula as the exact path, in bounded pairs: w = (w·d) / d, the
-// centre P1 + w, the radius |w|.
+// centre P1 + w, the radius |w|. The differences may be given in a unit of
+// 2^k (k >= 0, `unit` = 2^k): w and the radius are then formed in that unit
+// and multiplied by it, exactly or (beyond the doubles) to an infinity,
+// which settles nothing. Unscaled, the differences have error 0, and their
+// squares take the cheaper bound of exact_times.
+template <bool Scaled>
 void quick_circle(double x1, double y1, const Bounded& ux, const Bounded& uy, const Bounded& vx,
-                  const Bounded& vy, const Bounded& cross, double& cx, double& cy, double& r) {
+                  const Bounded& vy, const Bounded& cross, double unit, double& cx, double& cy, double& r) {
     using detail::minus;
     using detail::plus;
     using detail::plus_same_sign;
     using detail::times;
+    const auto square = [](const Bounded& a) { return Scaled ? times(a, a) : detail::exact_times(a, a); };
     const Bounded d = detail::scaled(cross, 2.0);
-    const Bounded uu = plus_same_sign(times(ux, ux), times(uy, uy));
-    const Bounded vv = plus_same_sign(times(vx, vx), times(vy, vy));
-    const Bounded wx = detail::over(minus(times(vy, uu), times(uy, vv)), d);
-    const Bounded wy = detail::over(minus(times(ux, vv), times(vx, uu)), d);
+    const Bounded uu = plus_same_sign(square(ux), square(uy));
+    const Bounded vv = plus_same_sign(square(vx), square(vy));
+    Bounded wx = detail::over(minus(times(vy, uu), times(uy, vv)), d);
+    Bounded wy = detail::over(minus(times(ux, vv), times(vx, uu)), d);
+    Bounded radius = detail::root(plus_same_sign(times(wx, wx), times(wy, wy)));
+    if constexpr (Scaled) {
+        wx = detail::scaled(wx, unit);
+        wy = detail::scaled(wy, unit);
+        radius = detail::scaled(radius, unit);
+    }
     cx = detail::certified_rounding(plus(detail::exact(x1), wx));
     cy = detail::certified_rounding(plus(detail::exact(y1), wy));
-    r = detail::certified_rounding(detail::root(plus_same_sign(times(wx, wx), times(wy, wy))));
+    r = detail::certified_rounding(radius);
+}
+
+// The quick path's circle for points beyond its range (some coordinate above
+// 2^250 in magnitude), whose differences from P1 are still doubles: each
+// difference, an exact pair (two-sum), is taken in the unit 2^k that puts
+// the largest in [1, 2), where the bounded pairs neither overflow nor lose
+// more than the absolute `tiny` of each operation to underflow. The unit is
+// at least 1: the points do not lie on one line, so a coordinate beyond
+// 2^250 differs on its axis from another by at least its last place,
+// 2^198; it is checked all the same. Each part of a pair is multiplied by
+// 2^-k once, exactly or, where it falls below the normal doubles, within
+// 2^-1075; their two-sum joins them exactly: each difference is then within
+// 2^-1074 of its value in the unit. The decisions are taken before; what
+// this leaves 0 is for the exact arithmetic.
+void scaled_circle(double x1, double y1, double x2, double y2, double x3, double y3, double& cx, double& cy,
+                   double& r) {
+    using detail::exact_sum;
+    Bounded side[4] = {exact_sum(x2, -x1), exact_sum(y2, -y1), exact_sum(x3, -x1), exact_sum(y3, -y1)};
+    double largest = 0.0;
+    for (const Bounded& s : side) {
+        if (!std::isfinite(s.hi)) return;  // a difference beyond the doubles
+        largest = std::fmax(largest, std::fabs(s.hi));
+    }
+    if (largest == 0.0) return;
+    const int k = std::ilogb(largest);
+    if (k < 0 || k > 1023) return;
+    const double down = detail::power_of_two(-k);
+    for (Bounded& s : side) {
+        detail::two_sum(s.hi * down, s.lo * down, s.hi, s.lo);
+        s.error = std::numeric_limits<double>::denorm_min();  // 2^-1074
+    }
+    const Bounded cross = minus(times(side[0], side[3]), times(side[1], side[2]));
+    quick_circle<true>(x1, y1, side[0], side[1], side[2], side[3], cross, detail::power_of_two(k), cx, cy,
+                        r);
 }
 
 // Whether the centre's coordinate on one axis is exactly 0, proven: for the
@@ -218,7 +265,7 @@ CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, d
         // Differences of coordinates below 2^250: exact pairs.
         const Bounded ux = exact_sum(x2, -x1), uy = exact_sum(y2, -y1);
         const Bounded vx = exact_sum(x3, -x1), vy = exact_sum(y3, -y1);
-        Bounded cross = minus(times(ux, vy), times(uy, vx));
+        Bounded cross = minus(exact_times(ux, vy), exact_times(uy, vx));
         // Nearly collinear points cancel in the area. Its bound mostly
         // decides the line all the same (the moves reach far beyond it); the
         // terms are summed without loss where it does not, and for the
@@ -238,7 +285,7 @@ CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, d
             have_exact = true;
             if (may_be_collinear(p, exact.cross)) return CircleStatus::collinear;
         }
-        quick_circle(x1, y1, ux, uy, vx, vy, cross, centre_x, centre_y, radius);
+        quick_circle<false>(x1, y1, ux, uy, vx, vy, cross, 1.0, centre_x, centre_y, radius);
         // A centre coordinate that is exactly 0 has no rounding to settle.
         const double xs[3] = {x1, x2, x3}, ys[3] = {y1, y2, y3};
         zero_x = centre_x == 0.0 && centre_is_zero(xs, ys, true);
@@ -255,6 +302,7 @@ CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, d
         if (quick_allowed && std::isnormal(area))
             line = quick_collinear(p, Bounded{area, 0.0, std::fabs(area) * 0x1p-50});
         if (line > 0 || (line == 0 && may_be_collinear(p, exact.cross))) return CircleStatus::collinear;
+        if (quick_allowed) scaled_circle(x1, y1, x2, y2, x3, y3, centre_x, centre_y, radius);
     }
 
     const bool need_cx = centre_x == 0.0 && !zero_x, need_cy = centre_y == 0.0 && !zero_y;

@@ -15,10 +15,7 @@ namespace {
 // smallest subnormal, 2^-1074, which is larger: a larger reach is still a
 // bound on the moves.
 double power_at_least(int k) {
-    assert(k <= 1023);
-    if (k >= -1022) return std::bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52);
-    if (k >= -1074) return std::bit_cast<double>(std::uint64_t{1} << (k + 1074));
-    return std::numeric_limits<double>::denorm_min();
+    return k >= -1074 ? power_of_two(k) : std::numeric_limits<double>::denorm_min();
 }
 
 // 2^k where it is a double (k >= -1074), else 0: a move that stays inside

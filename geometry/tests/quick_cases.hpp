@@ -43,7 +43,7 @@ inline double step(double x, int k) {
     return x;
 }
 
-inline constexpr int circ3_families = 10;
+inline constexpr int circ3_families = 11;
 
 // Six coordinates of family f.
 inline void circ3_case(int family, Stream& s, double (&v)[6]) {
@@ -93,6 +93,13 @@ inline void circ3_case(int family, Stream& s, double (&v)[6]) {
             for (double& c : v)
                 c = step(s.whole(0, 1) ? max : -max, s.whole(0, 3)) * std::ldexp(1.0, -s.whole(0, 2));
             break;
+        case 10: {  // beyond the quick path's range: typed points in a unit of 2^260 to 2^1010,
+                    // one coordinate at times tiny, so that differences keep parts far below
+            const int k = s.whole(260, 1010);
+            for (double& c : v) c = std::ldexp(s.typed(), k - 14);
+            if (s.whole(0, 1)) v[s.whole(0, 5)] = s.real(s.whole(-1074, 0));
+            break;
+        }
         default:  // thin triangles: the middle point lifted a little off the chord
         {
             const double x = s.typed(), y = s.typed(), dx = 1 + s.typed() / 1e4, dy = s.typed() / 1e4;
