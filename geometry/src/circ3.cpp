@@ -157,9 +157,10 @@ void quick_circle(double x1, double y1, const Bounded& ux, const Bounded& uy, co
 // difference, an exact pair (two-sum), is taken in the unit 2^k that puts
 // the largest in [1, 2), where the bounded pairs neither overflow nor lose
 // more than the absolute `tiny` of each operation to underflow. The unit is
-// at least 1: the points do not lie on one line, so a coordinate beyond
-// 2^250 differs on its axis from another by at least its last place,
-// 2^198; it is checked all the same. Each part of a pair is multiplied by
+// at least 1: the points do not lie on one line, so the coordinates on the
+// axis of one beyond 2^250 are not all equal, and a difference from P1 on
+// that axis is either above 2^249 or a nonzero multiple of the last place
+// of doubles above 2^249, 2^197; it is checked all the same. Each part of a pair is multiplied by
 // 2^-k once, exactly or, where it falls below the normal doubles, within
 // 2^-1075; their two-sum joins them exactly: each difference is then within
 // 2^-1074 of its value in the unit. The decisions are taken before; what
@@ -182,8 +183,7 @@ void scaled_circle(double x1, double y1, double x2, double y2, double x3, double
         s.error = std::numeric_limits<double>::denorm_min();  // 2^-1074
     }
     const Bounded cross = minus(times(side[0], side[3]), times(side[1], side[2]));
-    quick_circle<true>(x1, y1, side[0], side[1], side[2], side[3], cross, detail::power_of_two(k), cx, cy,
-                        r);
+    quick_circle<true>(x1, y1, side[0], side[1], side[2], side[3], cross, detail::power_of_two(k), cx, cy, r);
 }
 
 // Whether the centre's coordinate on one axis is exactly 0, proven: for the

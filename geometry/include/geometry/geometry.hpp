@@ -81,10 +81,12 @@ enum class CircleStatus : std::int16_t {
 //   - CircleStatus::too_large when the centre or the radius rounds beyond
 //     the largest double: (MAX, MAX), (-MAX, -MAX), (MAX, -MAX).
 // Allocates nothing. Pairs of doubles with a bound on their own error settle
-// most calls in a few hundred nanoseconds; what they cannot prove (exact
+// most calls in about a hundred nanoseconds; what they cannot prove (exact
 // ties, a centre coordinate that is exactly 0 where the error-free check
-// does not reach, coordinates beyond 2^250) is decided exactly, which takes
-// microseconds, and more as the magnitudes spread (1e-300 with 1e300).
+// does not reach, whether points with coordinates beyond 2^250 lie on one
+// line) is decided exactly, which takes microseconds, and more as the
+// magnitudes spread (1e-300 with 1e300). Beyond 2^250 the pairs still
+// round the centre and the radius, in a unit of a power of two.
 CircleStatus circ3(double x1, double y1, double x2, double y2, double x3, double y3, double& cx, double& cy,
                    double& r);
 
