@@ -11,11 +11,13 @@
 // a few u² of the result; the propagated part is what matters after a
 // cancellation.
 //
-// The numbers are used unscaled, so the callers keep them in a range where
-// nothing overflows: every operand below 2^800 in magnitude, which they
-// ensure by taking this path only for inputs below 2^250 (products of at
-// most three differences of them, and quotients that are checked to be
-// finite). Underflow is not excluded: an operation that rounds below the
+// The numbers carry no exponent of their own, so the callers keep them in a
+// range where nothing overflows: every operand below 2^800 in magnitude,
+// which they ensure by taking this path only for inputs below 2^250
+// (products of at most three differences of them, and quotients that are
+// checked to be finite), or for differences taken in a unit that puts them
+// below 2 (circ3 beyond 2^250, whose results are then scaled back, exactly
+// or to an infinity that settles nothing). Underflow is not excluded: an operation that rounds below the
 // normal doubles (2^-1022) loses at most 2^-1075 a rounding there, or 2^-53
 // of a value below 2^-1019 where Dekker's product adds up its parts, and at
 // most ten such roundings occur in one operation; the absolute term `tiny`
