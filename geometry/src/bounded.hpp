@@ -127,29 +127,13 @@ inline double power_of_two(int k) {
     return std::bit_cast<double>(std::uint64_t{1} << (k + 1074));
 }
 
-// a·b. p + e = a.hi·b.hi exactly (Dekker); the cross terms a.hi·b.lo and
-// a.lo·b.hi, each at most u|P| with P = a.hi·b.hi, are rounded (u²|P| each),
-// their sum (at most 2u|P|) once (2u²|P|) and e + that sum (at most 3u|P|)
-// once (4u²|P|); a.lo·b.lo (at most u²|P|) is left out. In all at most 9u²|P|
-// < 2^-102 |p| (|P| <= |p|(1 + u)). The operands' errors ea, eb propagate
-// as |A·B - Ar·Br| <= |Ar| eb + |Br| ea + ea·eb, with |Ar| <= |a.hi|(1 + u).
-inline Bounded times(const Bounded& a, const Bounded& b) {
-    assert(is_pair(a.hi, a.lo) && is_pair(b.hi, b.lo));
-    double p = 0.0, e = 0.0;
-    two_product(a.hi, b.hi, p, e);
-    e += a.hi * b.lo + a.lo * b.hi;
-    Bounded r{0.0, 0.0, 0.0};
-    quick_two_sum(p, e, r.hi, r.lo);  // |e| <= 3u|p|
-    r.error = (std::fabs(a.hi) * b.error + std::fabs(b.hi) * a.error) * (1.0 + 0x1p-52) + a.error * b.error +
-              0x1p-102 * std::fabs(p) + tiny;
-    return r;
-}
-
-// a·b for operands that hold their values exactly (error 0, as the
-// differences of doubles do): times with nothing to propagate, so its bound
-// is the roundings' 2^-102 |p| and tiny alone.
-inline Bounded exact_times(const Bounded& a, const Bounded& b) {
-    assert(a.error == 0.0 && b.error == 0.0);
+// a·b with the bound of its own roundings alone. p + e = a.hi·b.hi exactly
+// (Dekker); the cross terms a.hi·b.lo and a.lo·b.hi, each at most u|P| with
+// P = a.hi·b.hi, are rounded (u²|P| each), their sum (at most 2u|P|) once
+// (2u²|P|) and e + that sum (at most 3u|P|) once (4u²|P|); a.lo·b.lo (at
+// most u²|P|) is left out. In all at most 9u²|P| < 2^-102 |p|
+// (|P| <= |p|(1 + u)).
+inline Bounded rounded_product(const Bounded& a, const Bounded& b) {
     assert(is_pair(a.hi, a.lo) && is_pair(b.hi, b.lo));
     double p = 0.0, e = 0.0;
     two_product(a.hi, b.hi, p, e);
@@ -158,6 +142,21 @@ inline Bounded exact_times(const Bounded& a, const Bounded& b) {
     quick_two_sum(p, e, r.hi, r.lo);  // |e| <= 3u|p|
     r.error = 0x1p-102 * std::fabs(p) + tiny;
     return r;
+}
+
+// a·b. The roundings as above; the operands' errors ea, eb propagate as
+// |A·B - Ar·Br| <= |Ar| eb + |Br| ea + ea·eb, with |Ar| <= |a.hi|(1 + u).
+inline Bounded times(const Bounded& a, const Bounded& b) {
+    Bounded r = rounded_product(a, b);
+    r.error += (std::fabs(a.hi) * b.error + std::fabs(b.hi) * a.error) * (1.0 + 0x1p-52) + a.error * b.error;
+    return r;
+}
+
+// a·b for operands that hold their values exactly (error 0, as the
+// differences of doubles do): nothing to propagate.
+inline Bounded exact_times(const Bounded& a, const Bounded& b) {
+    assert(a.error == 0.0 && b.error == 0.0);
+    return rounded_product(a, b);
 }
 
 // Σ a_i for n exact doubles (n <= 16), when they cancel: two passes of the
