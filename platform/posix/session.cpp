@@ -3,17 +3,20 @@
 //
 // Events, what each does, and what it reads (r) and writes (w):
 //
-//   signal            handler               does                                   state
-//   exit (atexit)     hand_back_at_exit     flushes stdout, hands back             r found, taken,
-//   handed_back SIGINT, SIGTERM,  hand_back_at_signal   hands back, then ends the program by   r found,
-//   taken, reading, rest SIGHUP, SIGQUIT                         the same signal (SA_RESETHAND) SIGTSTP
-//   suspend_at_signal     notes the modes in force, hands back,  w at_stop; r as hand-back
-//                                           stops; once continued takes SIGTSTP
-//                                           again
-//   SIGCONT           continue_at_signal    the modes of the stop again, the       r at_stop, colours, taken;
-//                                           colours again, a continue for the      w continues, wake
-//                                           main line
-//   SIGWINCH          resize_at_signal      a resize for the main line             w resizes, wake
+// clang-format off
+//   event          handler              does                                 state
+//   exit           hand_back_at_exit    flushes stdout, hands back           r found, taken,
+//                                                                             handed_back_for_good
+//   SIGINT, TERM,  hand_back_at_signal  hands back, then ends the program    r found, taken, reading, rest
+//   HUP, QUIT                           by the same signal (SA_RESETHAND)
+//   SIGTSTP        suspend_at_signal    notes the modes in force, hands      w at_stop; r as a hand-back
+//                                       back, stops; once continued, takes
+//                                       SIGTSTP again
+//   SIGCONT        continue_at_signal   the modes of the stop again, the     r at_stop, colours, taken;
+//                                       colours again, a continue for the    w continues, wake
+//                                       main line
+//   SIGWINCH       resize_at_signal     a resize for the main line           w resizes, wake
+// clang-format on
 //
 // A hand-back puts back the modes as found (found) and, where the screen was
 // taken, writes what stands right of the cursor of a line being read (rest),
