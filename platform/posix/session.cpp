@@ -6,7 +6,7 @@
 // clang-format off
 //   event          handler              does                                 state
 //   exit           hand_back_at_exit    flushes stdout, hands back           r found, taken,
-//                                                                             handed_back_for_good
+//                                                                            handed_back_for_good
 //   SIGINT, TERM,  hand_back_at_signal  hands back, then ends the program    r found, taken, reading, rest
 //   HUP, QUIT                           by the same signal (SA_RESETHAND)
 //   SIGTSTP        suspend_at_signal    notes the modes in force, hands      w at_stop; r as a hand-back
