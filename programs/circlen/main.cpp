@@ -20,6 +20,7 @@
 #include "frontend/drawing.hpp"
 #include "frontend/drawing_text.hpp"
 #include "frontend/finish.hpp"
+#include "frontend/start.hpp"
 #include "frontend/triangle.hpp"
 #include "geometry/geometry.hpp"
 
@@ -75,16 +76,9 @@ const char* length_text(double value, char* text, std::size_t room) {
 int main(int argc, char** argv) {
     int status = frontend::exit_success;
     frontend::Request request;
-    if (frontend::answer_command_line(argc, argv, usage, request, status))
-        return frontend::finish(name, status);
     frontend::Drawing drawing;
-    if (!frontend::start_drawing(name, request, drawing))
-        return frontend::finish(name, frontend::exit_failure);
-
-    console::scrinit();
-    std::puts("CIRCLE THROUGH THREE POINTS\n");
-    std::puts("Number the three points 1-3 (in any order).");
-    std::puts("Enter lengths between points as specified below:\n");
+    if (!frontend::start_run(argc, argv, usage, "lengths between points", request, drawing, status))
+        return status;
 
     // The defaults form a triangle (1.1 + 1.1 > 2), so a cycle of defaults,
     // the end of input included, always ends the loop.

@@ -13,6 +13,7 @@
 #include "frontend/drawing.hpp"
 #include "frontend/drawing_text.hpp"
 #include "frontend/finish.hpp"
+#include "frontend/start.hpp"
 #include "geometry/geometry.hpp"
 
 namespace {
@@ -53,16 +54,9 @@ const char* length_text(double value, char* text, std::size_t room) {
 int main(int argc, char** argv) {
     int status = frontend::exit_success;
     frontend::Request request;
-    if (frontend::answer_command_line(argc, argv, usage, request, status))
-        return frontend::finish(name, status);
     frontend::Drawing drawing;
-    if (!frontend::start_drawing(name, request, drawing))
-        return frontend::finish(name, frontend::exit_failure);
-
-    console::scrinit();
-    std::puts("CIRCLE THROUGH THREE POINTS\n");
-    std::puts("Number the three points 1-3 (in any order).");
-    std::puts("Enter coordinates of points as specified below:\n");
+    if (!frontend::start_run(argc, argv, usage, "coordinates of points", request, drawing, status))
+        return status;
 
     // The defaults lie symmetrically about x = 1, so the default circle's
     // centre is on that line.
