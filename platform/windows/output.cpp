@@ -13,28 +13,11 @@
 #include <cstdlib>
 
 #include "platform/platform.hpp"
+#include "system_message.hpp"
 
 namespace platform {
 
 namespace {
-
-char message[256];
-
-// The system's message for an error code, without its final period and line
-// end; null when there is none.
-const char* system_message(DWORD code) {
-    constexpr DWORD flags = FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
-    DWORD n = FormatMessageA(flags, nullptr, code, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), message,
-                             sizeof message, nullptr);
-    if (n == 0) n = FormatMessageA(flags, nullptr, code, 0, message, sizeof message, nullptr);
-    while (n > 0 && (message[n - 1] == '\r' || message[n - 1] == '\n' || message[n - 1] == ' ' ||
-                     message[n - 1] == '.')) {
-        --n;
-    }
-    if (n == 0) return nullptr;
-    message[n] = '\0';
-    return message;
-}
 
 // Why earlier writes failed, when the failed flush that knew it (a
 // prompt's, inside the dialogue) has gone and taken its data with it. A full
@@ -55,7 +38,7 @@ bool output_arrived(const char*& reason) {
     if (flushed && !std::ferror(stdout)) return true;
     // The failed write of this flush left its code in _doserrno.
     const DWORD code = flushed ? reason_of_earlier_failure() : _doserrno;
-    if (code != 0) reason = system_message(code);
+    if (code != 0) reason = windows::system_message(code);
     return false;
 }
 
