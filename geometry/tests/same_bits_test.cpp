@@ -18,32 +18,11 @@
 #include <string>
 
 #include "geometry/geometry.hpp"
+#include "quick_cases.hpp"
 
 namespace {
 
-// splitmix64: a fixed sequence of 64-bit words from a seed.
-class Words {
-public:
-    explicit Words(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15u);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
-        return z ^ (z >> 31);
-    }
-    // A whole number in [lo, hi].
-    int whole(int lo, int hi) {
-        return lo + static_cast<int>(next() % static_cast<std::uint64_t>(hi - lo + 1));
-    }
-    // A double in [-1, 1) with 53 random bits, times 2^scale: exact.
-    double real(int scale) {
-        const auto bits = static_cast<std::int64_t>(next() >> 10) - (std::int64_t{1} << 53);
-        return std::ldexp(static_cast<double>(bits), scale - 53);
-    }
-
-private:
-    std::uint64_t state_;
-};
+using geometry::testing::Stream;  // splitmix64: a fixed sequence of words from a seed
 
 // x moved by k units in its last place.
 double ulps(double x, int k) {
@@ -95,11 +74,11 @@ struct Point {
     double x, y;
 };
 
-Point point(Words& w, int scale) { return {w.real(scale), w.real(scale)}; }
+Point point(Stream& w, int scale) { return {w.real(scale), w.real(scale)}; }
 
 // A point between two others, by a fraction t of the way, moved by up to a
 // few units in the last place: nearly on their line.
-Point nearly_between(const Point& a, const Point& b, double t, Words& w) {
+Point nearly_between(const Point& a, const Point& b, double t, Stream& w) {
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
     const double x = a.x + t * dx;
@@ -108,7 +87,7 @@ Point nearly_between(const Point& a, const Point& b, double t, Words& w) {
 }
 
 std::uint64_t circ3_digest(int family) {
-    Words w(1000 + static_cast<std::uint64_t>(family));
+    Stream w(1000 + static_cast<std::uint64_t>(family));
     Digest digest;
     for (int i = 0; i < per_family; ++i) {
         Point p[3];
@@ -141,7 +120,7 @@ std::uint64_t circ3_digest(int family) {
 }
 
 std::uint64_t circr_digest(int family) {
-    Words w(2000 + static_cast<std::uint64_t>(family));
+    Stream w(2000 + static_cast<std::uint64_t>(family));
     Digest digest;
     for (int i = 0; i < per_family; ++i) {
         double a = std::fabs(w.real(w.whole(-10, 20)));
@@ -180,7 +159,7 @@ std::uint64_t circr_digest(int family) {
 }
 
 std::uint64_t isect_digest(int family) {
-    Words w(3000 + static_cast<std::uint64_t>(family));
+    Stream w(3000 + static_cast<std::uint64_t>(family));
     Digest digest;
     for (int i = 0; i < per_family; ++i) {
         Point p[4];
@@ -201,7 +180,7 @@ std::uint64_t isect_digest(int family) {
 
 // apex's two solutions over triangles of every shape, and bisect's.
 std::uint64_t apex_digest(int family) {
-    Words w(4000 + static_cast<std::uint64_t>(family));
+    Stream w(4000 + static_cast<std::uint64_t>(family));
     Digest digest;
     for (int i = 0; i < per_family; ++i) {
         const Point p1 = point(w, 10);
