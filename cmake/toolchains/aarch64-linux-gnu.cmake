@@ -1,11 +1,8 @@
-# Linux on 64-bit ARM from Debian's cross compiler (g++-aarch64-linux-gnu).
-set(CMAKE_SYSTEM_NAME Linux)
+# Linux on 64-bit ARM from Debian's cross compiler (g++-aarch64-linux-gnu),
+# under qemu-aarch64.
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
-
 set(triple aarch64-linux-gnu)
-set(CMAKE_C_COMPILER ${triple}-gcc)
-set(CMAKE_CXX_COMPILER ${triple}-g++)
-set(CMAKE_LIBRARY_ARCHITECTURE ${triple})
+set(qemu qemu-aarch64)
 
 # Debian's arm64 builds of the libraries the programs link (libedit,
 # terminfo, libbsd, libmd), unpacked into a folder of their own by
@@ -21,26 +18,15 @@ if(CIRC_ARM64_LIBRARIES)
     endforeach()
 endif()
 
-# Libraries and headers of the target only: the cross compiler's own tree,
-# the unpacked arm64 libraries, and the multiarch folders where Debian's
-# arm64 -dev packages put theirs when installed (/usr/lib/aarch64-linux-gnu);
-# programs of the build machine.
-set(CMAKE_FIND_ROOT_PATH /usr/${triple} ${CIRC_ARM64_LIBRARIES} /)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# Besides the cross compiler's tree: the unpacked arm64 libraries, and the
+# multiarch folders where Debian's arm64 -dev packages put theirs when
+# installed (/usr/lib/aarch64-linux-gnu).
+set(extra_roots ${CIRC_ARM64_LIBRARIES} /)
+include(${CMAKE_CURRENT_LIST_DIR}/debian-cross-linux.cmake)
 
-# Built programs run under qemu's user-mode emulation (qemu-user-static),
-# which finds the target's dynamic loader and C library in the cross
-# compiler's tree.
 # The programs that link the unpacked shared libraries (the tests) find
 # them through the emulated loader's search path.
-find_program(CIRC_QEMU NAMES qemu-aarch64-static qemu-aarch64 NO_CMAKE_FIND_ROOT_PATH)
-if(CIRC_QEMU)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${CIRC_QEMU} -L /usr/${triple})
-    if(CIRC_ARM64_LIBRARIES)
-        list(JOIN arm64_library_folders ":" search_path)
-        list(APPEND CMAKE_CROSSCOMPILING_EMULATOR -E LD_LIBRARY_PATH=${search_path})
-    endif()
+if(CIRC_QEMU AND CIRC_ARM64_LIBRARIES)
+    list(JOIN arm64_library_folders ":" search_path)
+    list(APPEND CMAKE_CROSSCOMPILING_EMULATOR -E LD_LIBRARY_PATH=${search_path})
 endif()
