@@ -25,7 +25,6 @@ git clone --quiet --no-hardlinks . "$work/circ"
 [ ! -d build-aarch64-libraries ] || cp -a build-aarch64-libraries "$work/circ/build-aarch64-libraries"
 (
     cd "$work/circ"
-    unset CIRC_CI_FOLDER
     cmake --preset "$preset" -B "$work/build" >/dev/null
     cmake --build "$work/build" >/dev/null
     cd "$work/build" && cpack >cpack.log 2>&1 || { cat cpack.log; exit 1; }
