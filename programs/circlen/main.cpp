@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
         std::snprintf(diameter_line, sizeof diameter_line, "DIAMETER = %s",
                       length_text(2.0 * radius, number, sizeof number));
         const frontend::Figure figure = {
-            "CIRCLE THROUGH THREE POINTS",
+            frontend::title,
             {0.0, typed[0], x3},
             {0.0, 0.0, y3},
             true,

@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     std::snprintf(centre_line, sizeof centre_line, "circle center coordinates (x,y) = (%s, %s)",
                   length_text(cx, a, sizeof a), length_text(cy, b, sizeof b));
     const frontend::Figure figure = {
-        found ? "CIRCLE THROUGH THREE POINTS" : no_circle_message(circle),
+        found ? frontend::title : no_circle_message(circle),
         {x1, x2, x3},
         {y1, y2, y3},
         found,

@@ -205,8 +205,6 @@ def check_svg(tmp):
             for bad in ("nan", "inf", "NaN"):
                 if bad in body:
                     fail(f"{shown}: '{bad}' in the SVG")
-            if "true-size" in name:
-                continue
             # The printed results' lines, the points' numbers: as labels.
             labels = texts(svg)
             results = [l for l in out.split("\n") if l.startswith(("radius", "circle center", "RADIUS", "DIAMETER"))]
@@ -251,7 +249,6 @@ def check_svg(tmp):
         out, err, status = drawn(program, typed, svg)
         if status != 1:
             fail(f"no circle '{reason}': status {status}")
-        minidom.parse(svg)
         doc = minidom.parse(svg)
         if doc.getElementsByTagName("title")[0].firstChild.data != reason:
             fail(f"no circle '{reason}': not the title")
@@ -375,7 +372,7 @@ def check_dxf(tmp):
                 fail(f"{name}: radius {r!r} is not the printed one")
         else:
             lengths = [float(x) for x in typed.split("\n")[-4:-1]]
-            l12, l13, l23 = lengths
+            l12 = lengths[0]
             a, b, cc = (Fraction(x) for x in lengths)
             square = (a * b * cc) ** 2 / ((a + b + cc) * (-a + b + cc) * (a - b + cc) * (a + b - cc))
             if not nearest_sqrt(square)(r):

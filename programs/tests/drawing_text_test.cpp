@@ -3,7 +3,6 @@
 // and circlen's triangle laid out against exact values.
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,25 +10,11 @@
 
 #include "frontend/drawing_text.hpp"
 #include "frontend/triangle.hpp"
+#include "testing/decimal_comma.hpp"
 
 namespace {
 
 using frontend::number_room;
-
-// While it lives, a locale with a decimal comma where the system has one.
-class CommaLocale {
-public:
-    CommaLocale() {
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "German_Germany.1252"}) {
-            if (std::setlocale(LC_ALL, name) != nullptr) {
-                active = true;
-                break;
-            }
-        }
-    }
-    ~CommaLocale() { std::setlocale(LC_ALL, "C"); }
-    bool active = false;
-};
 
 TEST(DrawingText, NumbersInTheCLocale) {
     struct Case {
@@ -57,8 +42,8 @@ TEST(DrawingText, NumbersInTheCLocale) {
         char text[number_room];
         // 17 digits give the double back, read in the C locale.
         EXPECT_EQ(std::strtod(c.exact, nullptr), c.v) << c.exact;
-        const CommaLocale comma;
-        if (!comma.active) std::printf("no locale with a decimal comma here: the C locale only\n");
+        const circ::testing::DecimalComma comma;
+        if (!comma.available()) std::printf("no %s locale here: the C locale only\n", comma.name());
         EXPECT_EQ(std::string(frontend::exact_text(c.v, text, sizeof text)), c.exact);
         EXPECT_EQ(std::string(frontend::fixed_text(c.v, c.decimals, text, sizeof text)), c.fixed);
         EXPECT_EQ(std::string(frontend::shown_text(c.v, text, sizeof text)), c.shown);

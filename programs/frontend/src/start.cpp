@@ -19,7 +19,7 @@ bool start_run(int argc, char** argv, const Usage& usage, const char* what, Requ
         return false;
     }
     console::scrinit();
-    std::puts("CIRCLE THROUGH THREE POINTS\n");
+    std::printf("%s\n\n", title);
     std::puts("Number the three points 1-3 (in any order).");
     std::printf("Enter %s as specified below:\n\n", what);
     return true;

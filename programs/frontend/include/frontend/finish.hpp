@@ -5,8 +5,10 @@ namespace frontend {
 
 // Exit statuses. Signals end a program as signals do (130 for Ctrl-C).
 inline constexpr int exit_success = 0;
-inline constexpr int exit_failure = 1;  // no circle, or the output was lost
-inline constexpr int exit_misuse = 2;   // a command line the program does not take
+// No circle, a result that is not for the lengths given, lost output, or a
+// drawing not written.
+inline constexpr int exit_failure = 1;
+inline constexpr int exit_misuse = 2;  // a command line the program does not take
 
 // Ends the run of the program called name with status: flushes standard
 // output and gives status when everything written to it arrived. When

@@ -7,6 +7,9 @@
 
 namespace frontend {
 
+// The dialogue's title, which a drawing of a circle takes too.
+inline constexpr const char* title = "CIRCLE THROUGH THREE POINTS";
+
 // Answers the command line (answer_command_line) and, when a drawing is
 // asked for, tries its place (start_drawing), then takes the screen
 // (console::scrinit) and writes the dialogue's title and what the user is
