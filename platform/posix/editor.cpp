@@ -10,7 +10,6 @@
 // editable and its lines are read as from any stream.
 #include <histedit.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 

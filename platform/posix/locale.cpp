@@ -32,8 +32,8 @@ thread_local int depth = 0;
 
 // Whether the thread formats and reads as "C" already: it follows the
 // program's locale, and the program has chosen none for the decimal point
-// and the character classes, as our programs never do. Then nothing is
-// switched, which saves two switches of every category at each prompt.
+// and the character classes, as ours have not except for the line editor on
+// a terminal. Then nothing is switched, which saves two switches of every category at each prompt.
 // setlocale only reads the names here; a program that changed its locale
 // meanwhile in another thread would break every locale-dependent call
 // anyway.

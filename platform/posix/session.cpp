@@ -30,7 +30,7 @@
 // Ctrl-S or interrupted by a resize goes on; the main line learns of a
 // continue and a resize through a pipe it polls (wait_for_input), and does
 // the redrawing there. The handlers call only async-signal-safe functions
-// (write, read, tcgetattr, tcsetattr, tcgetpgrp, getpgrp, sigaction,
+// (write, poll, tcgetattr, tcsetattr, tcgetpgrp, getpgrp, sigaction,
 // sigprocmask, raise) and build nothing but in fixed buffers.
 // libstdc++'s <atomic> needs glibc's extensions declared (its waiting on
 // an atomic calls syscall); the calls of this file are POSIX all the same.
@@ -291,7 +291,7 @@ posix::Events posix::wait_for_input() {
     static unsigned continues_seen = 0;
     static unsigned resizes_seen = 0;
     for (;;) {
-        Events e{false, false, false};
+        Events e{false, false};
         const unsigned c = continues.load();
         const unsigned r = resizes.load();
         e.continued = c != continues_seen;
@@ -302,19 +302,13 @@ posix::Events posix::wait_for_input() {
         pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wake[0], POLLIN, 0}};
         const int n = poll(fds, wake[0] >= 0 ? 2 : 1, -1);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            e.input = true;  // the read that follows tells what is wrong
-            return e;
-        }
+        if (n < 0) return e;  // the read that follows tells what is wrong
         if ((fds[1].revents & POLLIN) != 0) {
             char drained[64];
             while (read(wake[0], drained, sizeof drained) > 0) {
             }
         }
-        if (fds[0].revents != 0) {
-            e.input = true;
-            return e;
-        }
+        if (fds[0].revents != 0) return e;
     }
 }
 

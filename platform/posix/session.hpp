@@ -53,8 +53,8 @@ void set_reading(bool reading);
 void set_line_rest(const char* bytes, std::size_t size);
 
 // What happened while the main line waited for input.
+// Neither: standard input has something to read (or has ended).
 struct Events {
-    bool input;      // standard input has something to read (or has ended)
     bool continued;  // the program was continued after a stop
     bool resized;    // the window changed its size
 };

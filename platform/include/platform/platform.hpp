@@ -148,8 +148,9 @@ bool read_line(const char* prompt, char* text, std::size_t room, std::size_t& le
 // call gives false at once. The call that met it may still have given a
 // line typed before the end (Ctrl-D after text, without the line editor).
 // False until then, and in a program that never read through read_line. On
-// Windows, where read_line reads standard input as it comes, whether the
-// stream has ended or failed. Nothing is read, and the editor is not set up.
+// Windows, where input is never editable and read_line is never called,
+// whether standard input has ended or failed. Nothing is read, and the
+// editor is not set up.
 bool input_ended();
 
 // While an object of this class lives, the calling thread formats and reads
@@ -157,8 +158,9 @@ bool input_ended();
 // (the "C" locale), whatever locale the program has chosen; the destructor
 // puts back what was in force. Objects may nest. On POSIX this is the
 // thread's own locale (uselocale), switched only when the thread does not
-// use "C" already (a program that never chose a locale, as ours, changes
-// nothing); on Windows, whose C runtime has one locale for the whole
+// use "C" already (a program that never chose a locale changes nothing;
+// ours choose the user's character classes for the line editor on a
+// terminal, and there it switches); on Windows, whose C runtime has one locale for the whole
 // process, the process's locale is switched only while it is not "C"
 // already.
 class CLocale {
