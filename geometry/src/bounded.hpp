@@ -31,10 +31,8 @@
 // the factor 1 + 2^-40 first, which covers that.
 #pragma once
 
-#include <bit>
 #include <cassert>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 
 #include "double_double.hpp"
@@ -47,7 +45,6 @@ struct Bounded {
     double error;
 };
 
-inline constexpr double tiny = 0x1p-1060;
 // Enlarges a computed bound to cover the roundings of its own computation.
 inline constexpr double bound_slack = 1.0 + 0x1p-40;
 
@@ -112,19 +109,11 @@ inline Bounded negated(const Bounded& a) { return {-a.hi, -a.lo, a.error}; }
 
 inline Bounded minus(const Bounded& a, const Bounded& b) { return plus(a, negated(b)); }
 
-// a·2^k for a whole k >= 0, given as the double 2^k: exact, or (beyond the
-// doubles) infinite, which settles nothing.
-inline Bounded scaled(const Bounded& a, double power_of_two) {
-    assert(power_of_two >= 1.0);
-    return {a.hi * power_of_two, a.lo * power_of_two, a.error * power_of_two};
-}
-
-// 2^k exactly, for k from -1074 (the smallest subnormal) to 1023, from its
-// encoding.
-inline double power_of_two(int k) {
-    assert(k >= -1074 && k <= 1023);
-    if (k >= -1022) return std::bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52);
-    return std::bit_cast<double>(std::uint64_t{1} << (k + 1074));
+// a·2^k for a whole k >= 0, given as the double factor = 2^k: exact, or
+// (beyond the doubles) infinite, which settles nothing.
+inline Bounded scaled(const Bounded& a, double factor) {
+    assert(factor >= 1.0);
+    return {a.hi * factor, a.lo * factor, a.error * factor};
 }
 
 // a·b with the bound of its own roundings alone. p + e = a.hi·b.hi exactly
@@ -271,32 +260,13 @@ inline Bounded root(const Bounded& a) {
     return r;
 }
 
-// Half the smaller gap from m, a normal double in [2^-1000, 2^1000], to its
-// neighbours: half an ulp of m, or a quarter at a power of two, whose lower
-// neighbour is half as far. From m's encoding: its power of two 2^E (the
-// exponent field alone) times 2^-53 is exact, being at least 2^-1053.
-inline double half_gap(double m) {
-    const auto bits = std::bit_cast<std::uint64_t>(m);
-    constexpr std::uint64_t exponent_field = 0x7ff0000000000000u;
-    const double power = std::bit_cast<double>(bits & exponent_field);
-    return (bits & ~exponent_field) == 0 ? power * 0x1p-54 : power * 0x1p-53;
-}
-
 // The double nearest to the value, when the bound proves it: the whole of
-// [hi + lo - error, hi + lo + error] lies strictly between the midpoints
-// around c = fl(hi + lo), within the half gap. delta = (hi - c) + lo is hi + lo - c, hi - c being
-// exact (c is hi or a neighbour of it) and the sum rounded once (u |delta|).
-// Only for |c| in [2^-1000, 2^1000], where the gaps to both neighbours are
-// those of normal doubles and an ulp of the gap is far below the slack. Gives
-// 0 when it proves nothing (a value that is exactly 0, or a tie, always).
+// [hi + lo - error, hi + lo + error] rounds to c = fl(hi + lo)
+// (rounding_within, the error enlarged by bound_slack). Gives 0 when it
+// proves nothing.
 inline double certified_rounding(const Bounded& a) {
     if (!(a.error < std::numeric_limits<double>::infinity())) return 0.0;
-    const double c = a.hi + a.lo;
-    const double magnitude = std::fabs(c);
-    if (!(magnitude >= 0x1p-1000 && magnitude <= 0x1p1000)) return 0.0;
-    const double delta = (a.hi - c) + a.lo;
-    if (std::fabs(delta) * (1.0 + 0x1p-50) + a.error * bound_slack + tiny < half_gap(magnitude)) return c;
-    return 0.0;
+    return rounding_within(a.hi, a.lo, 0.0, a.error * bound_slack);
 }
 
 }  // namespace geometry::detail

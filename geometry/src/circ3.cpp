@@ -120,8 +120,9 @@ void exact_circle(const ExactSides& s, bool need_cx, bool need_cy, bool need_r, 
     r = detail::round_square_root<4>(r2_d2, d2);
 }
 
-// The quick path's circle, from the bounded differences and area (the area
-// certainly not 0): each output that its bound settles, the others left 0.
+// The quick path's circle, from the bounded differences and area: each
+// output that its bound settles, the others left 0 (all of them when the
+// area's bound does not keep it from 0, as over then settles nothing).
 // The same formula as the exact path, in bounded pairs: w = (w·d) / d, the
 // centre P1 + w, the radius |w|. The differences may be given in a unit of
 // 2^k (k >= 0, `unit` = 2^k): w and the radius are then formed in that unit
@@ -176,7 +177,7 @@ void scaled_circle(double x1, double y1, double x2, double y2, double x3, double
     }
     if (largest == 0.0) return;
     const int k = std::ilogb(largest);
-    if (k < 0 || k > 1023) return;
+    if (k < 0) return;
     const double down = detail::power_of_two(-k);
     for (Bounded& s : side) {
         detail::two_sum(s.hi * down, s.lo * down, s.hi, s.lo);
@@ -268,7 +269,7 @@ CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, d
         Bounded cross = minus(exact_times(ux, vy), exact_times(uy, vx));
         // Nearly collinear points cancel in the area. Its bound mostly
         // decides the line all the same (the moves reach far beyond it); the
-        // terms are summed without loss where it does not, and for the
+        // terms are distilled from their exact products where it does not, and for the
         // circle where the area's relative error would leave a rounding of
         // the outputs undecided more than once in 2^12 calls.
         const auto imprecise = [](const Bounded& b) { return !(b.error <= std::fabs(b.hi) * 0x1p-66); };

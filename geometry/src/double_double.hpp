@@ -31,8 +31,10 @@
 // numbers approximated.
 #pragma once
 
+#include <bit>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "exact.hpp"
@@ -157,33 +159,64 @@ inline Pair root(Pair a) {
     return {r, e, a.exponent / 2};
 }
 
+// An absolute allowance for what underflow can lose below the normal
+// doubles, far above those losses (at most 2^-1075 a rounding) and far
+// below every gap that a rounding test compares it with (at least 2^-1053).
+inline constexpr double tiny = 0x1p-1060;
+
+// 2^k exactly, for k from -1074 (the smallest subnormal) to 1023, from its
+// encoding.
+inline double power_of_two(int k) {
+    assert(k >= -1074 && k <= 1023);
+    if (k >= -1022) return std::bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52);
+    return std::bit_cast<double>(std::uint64_t{1} << (k + 1074));
+}
+
+// Half the smaller gap from m, a normal double in [2^-1000, 2^1000], to its
+// neighbours: half an ulp of m, or a quarter at a power of two, whose lower
+// neighbour is half as far. From m's encoding: its power of two 2^E (the
+// exponent field alone) times 2^-53 is exact, being at least 2^-1053.
+inline double half_gap(double m) {
+    const auto bits = std::bit_cast<std::uint64_t>(m);
+    constexpr std::uint64_t exponent_field = 0x7ff0000000000000u;
+    const double power = std::bit_cast<double>(bits & exponent_field);
+    return (bits & ~exponent_field) == 0 ? power * 0x1p-54 : power * 0x1p-53;
+}
+
+// The double c = fl(hi + lo), when every value within relative·|c| +
+// absolute of hi + lo rounds to it: the whole of that interval lies strictly
+// between the midpoints around c, within the half gap. delta = (hi - c) + lo
+// is hi + lo - c, hi - c being exact (c is hi or a neighbour of it) and the
+// sum rounded once (u |delta|, which the factor 1 + 2^-50 covers); the
+// roundings of the other terms and their sum, each a relative u of a term,
+// and lo's shift into the subnormals where it went there (at most 2^-1075)
+// are covered by tiny and by the callers' room in their allowances. Only for
+// |c| in [2^-1000, 2^1000], where the gaps to both neighbours are those of
+// normal doubles; otherwise, and when it proves nothing (a value that is
+// exactly 0, or a tie, always), gives 0: undecided.
+inline double rounding_within(double hi, double lo, double relative, double absolute) {
+    const double c = hi + lo;
+    const double magnitude = std::fabs(c);
+    if (!(magnitude >= 0x1p-1000 && magnitude <= 0x1p1000)) return 0.0;
+    const double delta = (hi - c) + lo;
+    if (std::fabs(delta) * (1.0 + 0x1p-50) + magnitude * relative + absolute + tiny < half_gap(magnitude))
+        return c;
+    return 0.0;
+}
+
 // The double nearest to the value p stands for, when p is within 2^-80 of
-// that value (relatively) and this settles the rounding: then the result is
-// nearer to the value than half the gap to either neighbour, allowing for
-// the 2^-80 and for the roundings of the test itself. Those are: delta, the
-// distance from c to hi + lo, rounded once (u |delta|, which the factor
-// 1 + 2^-50 covers); magnitude·2^-80 rounded once (a relative u of an
-// allowance that is 2^-80 of magnitude where 2^-80 of the value is needed,
-// the two differing by less than |delta| + 2^-80·2^-53 of it, far below
-// the next term); lo shifted down into the subnormals (at most 2^-1075) and
-// the sum of the three terms (two roundings of u): the absolute 2^-1060 and
-// the room between 2^-80 and the chains' 2^-96 cover them. Otherwise, and outside
-// [2^-1000, 2^1000], where a gap or a neighbour could leave the normal
-// doubles, gives 0: undecided.
+// that value (relatively) and this settles the rounding (rounding_within,
+// with magnitude·2^-80 for the 2^-80: a relative u of an allowance that is
+// 2^-80 of |c| where 2^-80 of the value is needed, the two differing by
+// less than |delta| + 2^-80·2^-53 of it, which the room between 2^-80 and
+// the chains' 2^-96 covers). Outside [2^-1000, 2^1000] gives 0.
 inline double settled_rounding(Pair p) {
     if (p.hi == 0.0) return 0.0;
     p = balanced(p);
     if (p.exponent < -1000 || p.exponent > 1000) return 0.0;
     const double hi = std::ldexp(p.hi, p.exponent);  // exact: normal and far from overflow
     const double lo = std::ldexp(p.lo, p.exponent);  // exact, or off by less than 2^-1074
-    const double c = hi + lo;
-    const double magnitude = std::fabs(c);
-    if (!(magnitude >= 0x1p-1000 && magnitude <= 0x1p1000)) return 0.0;
-    const double delta = (hi - c) + lo;  // hi - c exact: c is hi or a neighbour of it
-    const double gap = std::fmin(std::nextafter(magnitude, INFINITY) - magnitude,
-                                 magnitude - std::nextafter(magnitude, 0.0));
-    if (std::fabs(delta) * (1.0 + 0x1p-50) + magnitude * 0x1p-80 + 0x1p-1060 < 0.5 * gap) return c;
-    return 0.0;
+    return rounding_within(hi, lo, 0x1p-80, 0.0);
 }
 
 // Whether the value p stands for, within 2^-80 of p relatively as above,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -88,15 +87,14 @@ void sides(const StoredPoint (&p)[3], double (&side)[6]) {
 }  // namespace
 
 Reach reach_of(double x) {
-    if (x == 0.0) return {lowest_half_unit, lowest_half_unit};
     const auto bits = std::bit_cast<std::uint64_t>(x);
     const int field = static_cast<int>(bits >> 52 & 0x7ffu);
-    if (field == 0) return {lowest_half_unit, lowest_half_unit};  // subnormal: last place 2^-1074
+    if (field == 0) return {lowest_half_unit, lowest_half_unit};  // 0 or subnormal: last place 2^-1074
     // |x| = 1.f·2^(field - 1023): its last place is 2^(field - 1075), half
     // of it 2^(field - 1076).
     const int half = field - 1076;
-    const bool power_of_two = (bits & 0x000fffffffffffffu) == 0 && field >= 2;  // |x| >= 2^-1021
-    if (!power_of_two) return {half, half};
+    const bool at_a_power = (bits & 0x000fffffffffffffu) == 0 && field >= 2;  // |x| >= 2^-1021
+    if (!at_a_power) return {half, half};
     // The neighbour towards zero is half as far.
     return x > 0.0 ? Reach{half - 1, half} : Reach{half, half - 1};
 }

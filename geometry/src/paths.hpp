@@ -1,7 +1,8 @@
 // The routines with their quick path switched on or off, so that the tests
-// can compare the two: with quick = false every decision and every rounding
-// is made by the exact arithmetic alone; circ3 and circr call these with
-// quick = true.
+// can compare the two: with quick = false the bounded pairs are skipped,
+// and every decision and every rounding is made by the exact path (the exact
+// arithmetic, with the approximations that it checks itself); circ3 and
+// circr call these with quick = true.
 #pragma once
 
 #include <cstdint>

@@ -25,12 +25,7 @@ namespace {
 using geometry::testing::Stream;  // splitmix64: a fixed sequence of words from a seed
 
 // x moved by k units in its last place.
-double ulps(double x, int k) {
-    const double toward =
-        k < 0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-    for (int i = 0; i < (k < 0 ? -k : k); ++i) x = std::nextafter(x, toward);
-    return x;
-}
+using geometry::testing::step;
 
 // x's IEEE 754 binary64 encoding, computed from its value (sign, biased
 // exponent and fraction, from frexp) rather than read from its bytes.
@@ -83,7 +78,7 @@ Point nearly_between(const Point& a, const Point& b, double t, Stream& w) {
     const double dy = b.y - a.y;
     const double x = a.x + t * dx;
     const double y = a.y + t * dy;
-    return {ulps(x, w.whole(-4, 4)), ulps(y, w.whole(-4, 4))};
+    return {step(x, w.whole(-4, 4)), step(y, w.whole(-4, 4))};
 }
 
 std::uint64_t circ3_digest(int family) {
@@ -102,7 +97,7 @@ std::uint64_t circ3_digest(int family) {
                 break;
             case 2:  // two points a few units in the last place apart
                 p[0] = point(w, w.whole(-20, 40));
-                p[1] = {ulps(p[0].x, w.whole(-3, 3)), ulps(p[0].y, w.whole(-3, 3))};
+                p[1] = {step(p[0].x, w.whole(-3, 3)), step(p[0].y, w.whole(-3, 3))};
                 p[2] = point(w, w.whole(-20, 40));
                 break;
             default:  // from tiny to huge
@@ -135,10 +130,10 @@ std::uint64_t circr_digest(int family) {
                 break;
             }
             case 1:  // flat: the sum of the other two, a few units below or above
-                c = ulps(a + b, w.whole(-6, 2));
+                c = step(a + b, w.whole(-6, 2));
                 break;
             case 2: {  // needles: two nearly equal long sides and a short one
-                b = ulps(a, w.whole(-8, 8));
+                b = step(a, w.whole(-8, 8));
                 // One word after the other: the order in which a call's
                 // arguments are evaluated differs between compilers.
                 const int shorter = w.whole(1, 60);

@@ -65,8 +65,8 @@ enum class CircleStatus : std::int16_t {
 //
 // A stored coordinate stands for exactly the typed values that round to it:
 // the reals up to halfway to its neighbour on each side, which is half a
-// unit in its last place, except below a power of two, whose lower
-// neighbour is half as near (for 0, half the smallest subnormal). The
+// unit in its last place, except at a power of two, whose neighbour toward
+// zero is half as near (for 0, half the smallest subnormal). The
 // intervals are taken closed, so that a halfway value counts for both of its
 // neighbours. No circle is claimed that such values do not determine; then
 // cx, cy and r are 0 and the status says why:
