@@ -12,9 +12,9 @@ namespace geometry::detail {
 // the decimal's own error cancels and only rounding remains.
 inline constexpr double thirteen_decimal_pi = 3.1415926535898;
 // The arc cosine of a half-angle cosine, in radians, to the whole angle in degrees.
-inline constexpr double degrees_per_half_radian = 114.59155902616439;  // 360/π
-inline constexpr double degrees_per_radian = 57.295779513082195;       // 180/π
-inline constexpr double radians_per_degree = 0.017453292519943334;     // π/180
+inline constexpr double degrees_per_half_radian = 114.59155902616439;
+inline constexpr double degrees_per_radian = 57.295779513082195;
+inline constexpr double radians_per_degree = 0.017453292519943334;
 inline constexpr double half_turn = 180.0;  // degrees: the sum of a triangle's angles
 
 static_assert(degrees_per_half_radian == 360.0 / thirteen_decimal_pi);

@@ -12,15 +12,16 @@
 // cancellation.
 //
 // The numbers carry no exponent of their own, so the callers keep them in a
-// range where nothing overflows: every operand below 2^800 in magnitude,
-// which they ensure by taking this path only for inputs below 2^250
-// (products of at most three differences of them, and quotients that are
-// checked to be finite), or for differences taken in a unit that puts them
-// below 2 (circ3 beyond 2^250, whose results are then scaled back, exactly
-// or to an infinity that settles nothing). Underflow is not excluded: an operation that rounds below the
-// normal doubles (2^-1022) loses at most 2^-1075 a rounding there, or 2^-53
-// of a value below 2^-1019 where Dekker's product adds up its parts, and at
-// most ten such roundings occur in one operation; the absolute term `tiny`
+// range where nothing overflows: every operand below 2^800 in magnitude.
+// circ3 takes this path for coordinates below 2^250 (products of at most
+// three differences of them, and quotients that are checked to be finite),
+// and beyond that for differences taken in a unit that puts them below 2,
+// whose results are then scaled back, exactly or to an infinity that
+// settles nothing; circr for sides in [2^-200, 2^200] (see circr.cpp).
+// Underflow is not excluded: an operation that rounds below the normal
+// doubles (2^-1022) loses at most 2^-1075 a rounding there, or 2^-53 of a
+// value below 2^-1019 where Dekker's product adds up its parts, and at most
+// ten such roundings occur in one operation; the absolute term `tiny`
 // = 2^-1060 of each operation covers them with room to spare.
 //
 // The error bounds are themselves computed in doubles, rounded to nearest.
@@ -120,16 +121,14 @@ inline Bounded scaled(const Bounded& a, double factor) {
 // (Dekker); the cross terms a.hi·b.lo and a.lo·b.hi, each at most u|P| with
 // P = a.hi·b.hi, are rounded (u²|P| each), their sum (at most 2u|P|) once
 // (2u²|P|) and e + that sum (at most 3u|P|) once (4u²|P|); a.lo·b.lo (at
-// most u²|P|) is left out. In all at most 9u²|P| < 2^-102 |p|
-// (|P| <= |p|(1 + u)).
+// most u²|P|) is left out (pair_product). In all at most 9u²|P|, below
+// 2^-102 |r.hi|: r.hi = fl(p + (e + ...)) with that sum at most 3u|p|, so
+// |P| <= |p|(1 + u) <= |r.hi|(1 + 5u).
 inline Bounded rounded_product(const Bounded& a, const Bounded& b) {
     assert(is_pair(a.hi, a.lo) && is_pair(b.hi, b.lo));
-    double p = 0.0, e = 0.0;
-    two_product(a.hi, b.hi, p, e);
-    e += a.hi * b.lo + a.lo * b.hi;
     Bounded r{0.0, 0.0, 0.0};
-    quick_two_sum(p, e, r.hi, r.lo);  // |e| <= 3u|p|
-    r.error = 0x1p-102 * std::fabs(p) + tiny;
+    pair_product(a.hi, a.lo, b.hi, b.lo, r.hi, r.lo);
+    r.error = 0x1p-102 * std::fabs(r.hi) + tiny;
     return r;
 }
 
@@ -158,9 +157,8 @@ inline Bounded exact_times(const Bounded& a, const Bounded& b) {
 // below 2^-49·R (n <= 16), bounded by 2^-48·R and tiny.
 inline Bounded distilled_sum(double (&a)[16], int n) {
     assert(n >= 2 && n <= 16);
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int i = 1; i < n; ++i) two_sum(a[i], a[i - 1], a[i], a[i - 1]);
-    }
+    cascade(a, n);
+    cascade(a, n);
     double lo = 0.0, rest = 0.0;
     for (int i = 0; i < n - 1; ++i) {
         lo += a[i];

@@ -228,7 +228,7 @@ bool centre_is_zero(const double (&x)[3], const double (&y)[3], bool x_axis) {
     }
     if (n == 0) return true;
     for (int pass = 0; pass < 6; ++pass) {
-        for (int i = 1; i < n; ++i) detail::two_sum(t[i], t[i - 1], t[i], t[i - 1]);
+        detail::cascade(t, n);
         bool rest_zero = true;
         for (int i = 0; i < n - 1 && rest_zero; ++i) rest_zero = t[i] == 0.0;
         if (rest_zero) return t[n - 1] == 0.0;

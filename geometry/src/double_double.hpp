@@ -100,11 +100,25 @@ Pair pair_of(const Exact<D>& e) {
     return {hi * inverse_radix, lo * inverse_radix, (h + 1) * digit_bits};
 }
 
+// (a_hi + a_lo)·(b_hi + b_lo) as a pair p + e: Dekker's product of the high
+// parts, the cross terms added to its error, a_lo·b_lo left out (the bound
+// of what that loses is derived with the bounded pairs' times).
+inline void pair_product(double a_hi, double a_lo, double b_hi, double b_lo, double& p, double& e) {
+    two_product(a_hi, b_hi, p, e);
+    e += a_hi * b_lo + a_lo * b_hi;
+    quick_two_sum(p, e, p, e);  // |e| <= 3u|p|
+}
+
+// One pass of the error-free cascade of two-sums over t[0, n): the sum of the
+// n values is unchanged, with its rounded running total last and the
+// roundings' errors before it.
+inline void cascade(double* t, int n) {
+    for (int i = 1; i < n; ++i) two_sum(t[i], t[i - 1], t[i], t[i - 1]);
+}
+
 inline Pair times(const Pair& a, const Pair& b) {
     double p = 0.0, e = 0.0;
-    two_product(a.hi, b.hi, p, e);
-    e += a.hi * b.lo + a.lo * b.hi;
-    quick_two_sum(p, e, p, e);
+    pair_product(a.hi, a.lo, b.hi, b.lo, p, e);
     return {p, e, a.exponent + b.exponent};
 }
 

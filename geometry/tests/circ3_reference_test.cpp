@@ -70,8 +70,8 @@ void check(std::array<Point, 3> p, Tally& tally) {
 }
 
 void report(const char* family, const Tally& t) {
-    std::printf("%s: %d sets: %d circles, %d coincide, %d collinear, %d out of range\n", family, t.sets,
-                t.found, t.coincide, t.collinear, t.out_of_range);
+    std::printf("%s: %d sets: %d circles, %d coincide, %d collinear, %d out of range or too large\n", family,
+                t.sets, t.found, t.coincide, t.collinear, t.out_of_range);
 }
 
 class Circ3Reference : public ::testing::Test {
