@@ -256,6 +256,8 @@ void objects(Out& o) {
 
 void write_dxf(std::FILE* file, const Figure& fig, const Plan& plan, Unit unit) {
     Out o{file};
+    Labels labels;
+    label_figure(fig, plan, labels);
     header(o, unit);
     tables(o);
     blocks(o);
@@ -307,23 +309,16 @@ void write_dxf(std::FILE* file, const Figure& fig, const Plan& plan, Unit unit) 
         const double mx = fig.x[plan.a] * 0.5 + fig.x[plan.b] * 0.5,
                      my = fig.y[plan.a] * 0.5 + fig.y[plan.b] * 0.5;
         line(o, "CONSTRUCTION", mx, my, plan.ox + top_x * span, plan.oy + top_y * span);
-        char number[number_room], words[2 * number_room];
-        std::snprintf(words, sizeof words, "chord = %s",
-                      fig.length(plan.chord * span, number, sizeof number));
-        text(o, mx + plan.nx * size * 2, my + plan.ny * size * 2, size, words);
-        std::snprintf(words, sizeof words, "sagitta = %s",
-                      fig.length(plan.sagitta * span, number, sizeof number));
-        text(o, mx - plan.nx * size * 3, my - plan.ny * size * 3, size, words);
-        std::snprintf(words, sizeof words, "to the centre: %s from the arc",
-                      fig.length(fig.r, number, sizeof number));
-        text(o, mx + plan.nx * size * 4, my + plan.ny * size * 4, size, words);
+        text(o, mx + plan.nx * size * 2, my + plan.ny * size * 2, size, labels.chord);
+        text(o, mx - plan.nx * size * 3, my - plan.ny * size * 3, size, labels.sagitta);
+        text(o, mx + plan.nx * size * 4, my + plan.ny * size * 4, size, labels.to_centre);
     }
     if (fig.triangle && plan.count == 3) {
-        const int ends[3][2] = {{0, 1}, {0, 2}, {1, 2}};
-        for (const auto& e : ends) line(o, "TRIANGLE", fig.x[e[0]], fig.y[e[0]], fig.x[e[1]], fig.y[e[1]]);
+        for (const auto& e : side_ends)
+            line(o, "TRIANGLE", fig.x[e[0]], fig.y[e[0]], fig.x[e[1]], fig.y[e[1]]);
         for (int s = 0; s < 3; ++s) {
-            const double mx = fig.x[ends[s][0]] * 0.5 + fig.x[ends[s][1]] * 0.5;
-            const double my = fig.y[ends[s][0]] * 0.5 + fig.y[ends[s][1]] * 0.5;
+            const double mx = fig.x[side_ends[s][0]] * 0.5 + fig.x[side_ends[s][1]] * 0.5;
+            const double my = fig.y[side_ends[s][0]] * 0.5 + fig.y[side_ends[s][1]] * 0.5;
             text(o, mx, my - size * 1.2, size, fig.sides[s]);
         }
     }
@@ -336,10 +331,8 @@ void write_dxf(std::FILE* file, const Figure& fig, const Plan& plan, Unit unit) 
     }
     for (int i = 0; i < 3; ++i) {
         if (plan.shown[i]) continue;
-        char note[64];
-        std::snprintf(note, sizeof note, "point %d is not drawn: a coordinate is not finite", i + 1);
         y -= size * 2;
-        text(o, left, y, size, note);
+        text(o, left, y, size, labels.unshown[i]);
     }
     o.pair(0, "ENDSEC");
     objects(o);

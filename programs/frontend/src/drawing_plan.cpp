@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace frontend {
 
@@ -94,6 +95,26 @@ void arc_point(const Plan& p, double t, double& x, double& y) {
     const double ux = (p.lx[p.b] - p.lx[p.a]) / p.chord, uy = (p.ly[p.b] - p.ly[p.a]) / p.chord;
     x = mx + along * ux - height * p.nx;
     y = my + along * uy - height * p.ny;
+}
+
+void label_figure(const Figure& figure, const Plan& plan, Labels& labels) {
+    for (int i = 0; i < 3; ++i) {
+        labels.unshown[i][0] = '\0';
+        if (!plan.shown[i]) {
+            std::snprintf(labels.unshown[i], sizeof labels.unshown[i],
+                          "point %d is not drawn: a coordinate is not finite", i + 1);
+        }
+    }
+    labels.chord[0] = labels.sagitta[0] = labels.to_centre[0] = '\0';
+    if (!plan.flat) return;
+    const double span = 2 * plan.half;  // user units per local unit
+    char number[number_room];
+    std::snprintf(labels.chord, sizeof labels.chord, "chord = %s",
+                  figure.length(plan.chord * span, number, sizeof number));
+    std::snprintf(labels.sagitta, sizeof labels.sagitta, "sagitta = %s",
+                  figure.length(plan.sagitta * span, number, sizeof number));
+    std::snprintf(labels.to_centre, sizeof labels.to_centre, "to the centre: %s from the arc",
+                  figure.length(figure.r, number, sizeof number));
 }
 
 }  // namespace frontend

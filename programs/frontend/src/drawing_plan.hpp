@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frontend/drawing.hpp"
+#include "frontend/drawing_text.hpp"
 
 namespace frontend {
 
@@ -35,5 +36,20 @@ Plan plan_figure(const Figure& figure);
 
 // A point of the flat arc, local: t from -1 (point a) to 1 (point b).
 void arc_point(const Plan& plan, double t, double& x, double& y);
+
+// A triangle's sides by their corners, in the order of Figure::sides: 1-2,
+// 1-3, 2-3.
+inline constexpr int side_ends[3][2] = {{0, 1}, {0, 2}, {1, 2}};
+
+// The texts that both formats write beside the figure, lengths as the
+// results show them: a note for each point not drawn ("" for the others),
+// and for a flat arc its chord, its sagitta and the way to the centre.
+struct Labels {
+    char unshown[3][64];
+    char chord[2 * number_room];
+    char sagitta[2 * number_room];
+    char to_centre[2 * number_room];
+};
+void label_figure(const Figure& figure, const Plan& plan, Labels& labels);
 
 }  // namespace frontend

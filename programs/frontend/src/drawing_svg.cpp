@@ -110,17 +110,14 @@ bool fits_a_sheet(double width, double height) {
 
 void write_svg(std::FILE* f, const Figure& fig, const Plan& plan, Unit unit, bool& fits) {
     char number[number_room];
-    char words[2 * number_room];
+    Labels labels;
+    label_figure(fig, plan, labels);
 
     // The band of labels at the top: title, results, and notes.
     const char* notes[4] = {};
     int note_count = 0;
-    char unshown[3][64];
     for (int i = 0; i < 3; ++i) {
-        if (plan.shown[i]) continue;
-        std::snprintf(unshown[i], sizeof unshown[i], "point %d is not drawn: a coordinate is not finite",
-                      i + 1);
-        notes[note_count++] = unshown[i];
+        if (!plan.shown[i]) notes[note_count++] = labels.unshown[i];
     }
     int lines = 1 + note_count;
     for (const char* r : fig.results) lines += r != nullptr ? 1 : 0;
@@ -286,9 +283,8 @@ void write_svg(std::FILE* f, const Figure& fig, const Plan& plan, Unit unit, boo
         // Each side's label beside its middle, away from the opposite
         // corner; when that corner lies on the side's line (a flat
         // triangle), away from the centre.
-        const int ends[3][2] = {{0, 1}, {0, 2}, {1, 2}};
         for (int s = 0; s < 3; ++s) {
-            const int i = ends[s][0], j = ends[s][1], k = 3 - i - j;
+            const int i = side_ends[s][0], j = side_ends[s][1], k = 3 - i - j;
             const double x1 = frame.x(plan.lx[i]), y1 = frame.y(plan.ly[i]);
             const double x2 = frame.x(plan.lx[j]), y2 = frame.y(plan.ly[j]);
             const double d = std::hypot(x2 - x1, y2 - y1);
@@ -313,15 +309,10 @@ void write_svg(std::FILE* f, const Figure& fig, const Plan& plan, Unit unit, boo
     } else if (plan.flat) {
         // Beside the arrow: the way to the centre at its tip, the chord and
         // the sagitta along it.
-        const double c = plan.chord * 2 * plan.half, s = plan.sagitta * 2 * plan.half;
-        std::snprintf(words, sizeof words, "to the centre: %s from the arc",
-                      fig.length(fig.r, number, sizeof number));
-        text(f, tip_x + plan.nx * 5, tip_y - plan.ny * 5 + 1.2, words, " text-anchor=\"middle\"");
+        text(f, tip_x + plan.nx * 5, tip_y - plan.ny * 5 + 1.2, labels.to_centre, " text-anchor=\"middle\"");
         const double bx = (sx + tip_x) / 2 + 3, by = (sy + tip_y) / 2;
-        std::snprintf(words, sizeof words, "chord = %s", fig.length(c, number, sizeof number));
-        text(f, bx, by - 1, words);
-        std::snprintf(words, sizeof words, "sagitta = %s", fig.length(s, number, sizeof number));
-        text(f, bx, by + 4, words);
+        text(f, bx, by - 1, labels.chord);
+        text(f, bx, by + 4, labels.sagitta);
     }
     std::fputs("</g>\n", f);
     if (!true_size) scale_bar(f, plan, frame, margin, height - margin);
