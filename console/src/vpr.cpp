@@ -128,6 +128,17 @@ bool detail::show(const void* value, const char* descriptor, int code, char (&te
     return true;
 }
 
+const char* shown_real(double value, char* text, std::size_t room) {
+    const platform::CLocale c_locale;
+    char shown[detail::shown_size];
+    std::size_t size = 0;
+    if (!detail::show(&value, "lf", cf("lf", stderr), shown, size, stderr)) size = 0;
+    const std::size_t n = size < room ? size : room - 1;
+    std::memcpy(text, shown, n);
+    text[n] = '\0';
+    return text;
+}
+
 void vpr(const char* label, const void* value, const char* descriptor, std::FILE* out) {
     const platform::CLocale c_locale;
     const char* d = descriptor == nullptr ? "" : descriptor;

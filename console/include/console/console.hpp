@@ -35,6 +35,7 @@
 // "cf ERROR", "vpr ERROR", "VIN ERROR". Bad typed input is never an error.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace console {
@@ -93,6 +94,11 @@ std::int16_t ndec(const void* value, const char* descriptor);
 // the line "vpr ERROR" and nothing else. Every value is shown whole: the
 // largest double with "lf" shows all its 309 digits.
 void vpr(const char* label, const void* value, const char* descriptor);
+
+// The text that vpr shows for the double value with "lf", and vin for such
+// a default ("1,234.5", "2", "-0.001"), without label or line end, written
+// into text (room bytes, at least 1; cut to fit); gives text.
+const char* shown_real(double value, char* text, std::size_t room);
 
 // Asks for one value: writes "label [", the default as vpr shows it, then
 // " unit] ? " ("] ? " when unit is empty), flushes, and reads one line. When

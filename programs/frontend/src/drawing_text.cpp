@@ -1,7 +1,5 @@
 #include "frontend/drawing_text.hpp"
 
-#include <cstring>
-
 #include "console/console.hpp"
 #include "platform/platform.hpp"
 
@@ -19,24 +17,7 @@ const char* fixed_text(double v, int decimals, char* text, std::size_t room) {
     return text;
 }
 
-const char* shown_text(double v, char* text, std::size_t room) {
-    char plain[number_room];
-    fixed_text(v, console::ndec(&v, "lf"), plain, sizeof plain);
-    // ',' between the groups of the digits before the point (or the end).
-    const char* digits = plain[0] == '-' ? plain + 1 : plain;
-    std::size_t whole = std::strspn(digits, "0123456789");
-    std::size_t n = 0;
-    auto put = [&](char c) {
-        if (n + 1 < room) text[n++] = c;
-    };
-    if (digits != plain) put('-');
-    for (std::size_t i = 0; digits[i] != '\0'; ++i) {
-        if (i > 0 && i < whole && (whole - i) % 3 == 0) put(',');
-        put(digits[i]);
-    }
-    text[n] = '\0';
-    return text;
-}
+const char* shown_text(double v, char* text, std::size_t room) { return console::shown_real(v, text, room); }
 
 void put_xml(std::FILE* file, const char* text) {
     for (const char* c = text; *c != '\0'; ++c) {
