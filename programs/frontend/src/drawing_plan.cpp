@@ -53,11 +53,11 @@ Plan plan_figure(const Figure& f) {
     }
     p.m = 3 - p.a - p.b;
     const double lr = f.r * 0.5 / p.half;
+    p.lr = lr;
     if (!(lr > flat_ratio * spread)) {
         p.whole = true;
         p.lcx = local_x(f.cx);
         p.lcy = local_y(f.cy);
-        p.lr = lr;
         p.lo_x = std::min(p.lo_x, p.lcx - lr);
         p.hi_x = std::max(p.hi_x, p.lcx + lr);
         p.lo_y = std::min(p.lo_y, p.lcy - lr);
@@ -66,7 +66,6 @@ Plan plan_figure(const Figure& f) {
     }
     p.flat = true;
     p.chord = spread;
-    p.lr_flat = lr;
     const double half_chord = spread * 0.5;
     // The centre lies on the side of the chord away from the middle point,
     // as the arc through them is the short one.
@@ -88,9 +87,9 @@ void arc_point(const Plan& p, double t, double& x, double& y) {
     const double half_chord = p.chord * 0.5;
     const double along = t * half_chord;
     // The arc's height over the chord at along, as for the sagitta.
-    const double d = std::sqrt((p.lr_flat - half_chord) * (p.lr_flat + half_chord));
-    const double height = half_chord * half_chord * (1 - t) * (1 + t) /
-                          (std::sqrt((p.lr_flat - along) * (p.lr_flat + along)) + d);
+    const double d = std::sqrt((p.lr - half_chord) * (p.lr + half_chord));
+    const double height =
+        half_chord * half_chord * (1 - t) * (1 + t) / (std::sqrt((p.lr - along) * (p.lr + along)) + d);
     const double mx = (p.lx[p.a] + p.lx[p.b]) * 0.5, my = (p.ly[p.a] + p.ly[p.b]) * 0.5;
     const double ux = (p.lx[p.b] - p.lx[p.a]) / p.chord, uy = (p.ly[p.b] - p.ly[p.a]) / p.chord;
     x = mx + along * ux - height * p.nx;

@@ -22,11 +22,11 @@ struct Plan {
     double lx[3], ly[3];            // the shown points, local: within [-0.5, 0.5]
     bool whole;                     // the circle is drawn whole (there is one, and it is not flat)
     bool flat;                      // the circle is drawn as the arc through the points
-    double lcx, lcy, lr;            // the circle, local (whole)
+    double lcx, lcy;                // the circle's centre, local (whole)
+    double lr;                      // its radius, local (flat: may be infinite when beyond the doubles here)
     int a, b, m;                    // flat: the points at the chord's ends, and the one between
     double chord;                   // flat: the chord's length, local
     double sagitta;                 // flat: the arc's height over the chord's middle, local
-    double lr_flat;                 // flat: the radius, local (may be infinite when beyond the doubles here)
     double nx, ny;                  // flat: the unit vector from the chord's middle toward the centre
     double lo_x, hi_x, lo_y, hi_y;  // the local box of everything drawn
 };
