@@ -32,7 +32,9 @@
 // the factor 1 + 2^-40 first, which covers that.
 #pragma once
 
+#include <bit>
 #include <cassert>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 
@@ -265,6 +267,94 @@ inline Bounded root(const Bounded& a) {
 inline double certified_rounding(const Bounded& a) {
     if (!(a.error < std::numeric_limits<double>::infinity())) return 0.0;
     return rounding_within(a.hi, a.lo, 0.0, a.error * bound_slack);
+}
+
+// The double nearest to sqrt(value), when the bound proves it, without
+// forming the root as a pair: a double c is the answer when every V within
+// the bound lies strictly between (c - h)² and (c + h)², h the half gap of
+// c (the smaller of the two, see half_gap), which holds when
+// |V - c²| < 2ch - h². The first candidate is fl(sqrt(hi)); lo can move the
+// root by a quarter of an ulp, so when the test fails the neighbour on the
+// side of the remainder is tried once. For c in [2^-400, 2^400], p + pe = c²
+// exactly (Dekker), and hi - p is exact (Sterbenz: c is within two ulps of
+// sqrt(hi), so p is within 5u of hi); the remainder D = (hi - p) - pe + lo
+// then takes two roundings of terms below 5u·hi: below 2^-101 hi, which
+// 2^-100 hi covers. The left side of the test, a sum of nonnegative terms,
+// rounds down by at most 3u of itself, which the factor 1 + 2^-50 covers;
+// on the right, h is a power of two, 2ch is exact and h² at most 2^-54 of
+// it, so 2ch·(1 - 2^-48), rounded, stays below 2ch - h². Gives 0 when it
+// proves nothing or c is out of that range.
+inline double certified_root(const Bounded& a) {
+    if (!(a.hi > 0.0 && a.error < std::numeric_limits<double>::infinity())) return 0.0;
+    double c = std::sqrt(a.hi);
+    if (!(c >= 0x1p-400 && c <= 0x1p400)) return 0.0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        double p = 0.0, pe = 0.0;
+        two_product(c, c, p, pe);
+        const double remainder = ((a.hi - p) - pe) + a.lo;
+        const double within =
+            (std::fabs(remainder) + a.error * bound_slack + 0x1p-100 * a.hi + tiny) * (1.0 + 0x1p-50);
+        if (within < 2.0 * c * half_gap(c) * (1.0 - 0x1p-48)) return c;
+        // The neighbour towards the root: c is a positive normal double
+        // far from the ends, so a step of its encoding is one ulp.
+        const auto bits = std::bit_cast<std::uint64_t>(c);
+        c = std::bit_cast<double>(remainder > 0.0 ? bits + 1 : bits - 1);
+    }
+    return 0.0;
+}
+
+// Two bounded values side by side: the two axes of a point, or two sides.
+// Each operation on them is the one above applied to each lane, with the
+// same roundings and bounds; written over arrays of two, it is compiled to
+// packed instructions (two doubles in one register), which does the work of
+// a pair of scalar operations at the cost of one.
+struct BoundedLanes {
+    double hi[2];
+    double lo[2];
+    double error[2];
+};
+
+inline Bounded lane(const BoundedLanes& a, int i) { return {a.hi[i], a.lo[i], a.error[i]}; }
+
+inline BoundedLanes lanes(const Bounded& a, const Bounded& b) {
+    return {{a.hi, b.hi}, {a.lo, b.lo}, {a.error, b.error}};
+}
+
+// f applied to each lane of a and b.
+template <class F>
+[[gnu::always_inline]] inline BoundedLanes each(const BoundedLanes& a, const BoundedLanes& b, F f) {
+    BoundedLanes r;
+    for (int i = 0; i < 2; ++i) {
+        const Bounded v = f(lane(a, i), lane(b, i));
+        r.hi[i] = v.hi;
+        r.lo[i] = v.lo;
+        r.error[i] = v.error;
+    }
+    return r;
+}
+
+inline BoundedLanes plus(const BoundedLanes& a, const BoundedLanes& b) {
+    return each(a, b, [](const Bounded& x, const Bounded& y) { return plus(x, y); });
+}
+
+inline BoundedLanes plus_same_sign(const BoundedLanes& a, const BoundedLanes& b) {
+    return each(a, b, [](const Bounded& x, const Bounded& y) { return plus_same_sign(x, y); });
+}
+
+inline BoundedLanes minus(const BoundedLanes& a, const BoundedLanes& b) {
+    return each(a, b, [](const Bounded& x, const Bounded& y) { return minus(x, y); });
+}
+
+inline BoundedLanes times(const BoundedLanes& a, const BoundedLanes& b) {
+    return each(a, b, [](const Bounded& x, const Bounded& y) { return times(x, y); });
+}
+
+inline BoundedLanes exact_times(const BoundedLanes& a, const BoundedLanes& b) {
+    return each(a, b, [](const Bounded& x, const Bounded& y) { return exact_times(x, y); });
+}
+
+inline BoundedLanes over(const BoundedLanes& a, const BoundedLanes& b) {
+    return each(a, b, [](const Bounded& x, const Bounded& y) { return over(x, y); });
 }
 
 }  // namespace geometry::detail

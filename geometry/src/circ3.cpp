@@ -15,6 +15,7 @@ namespace geometry {
 namespace {
 
 using detail::Bounded;
+using detail::BoundedLanes;
 using detail::Exact;
 
 // The quick path takes points whose coordinates are below 2^250 in
@@ -124,33 +125,37 @@ void exact_circle(const ExactSides& s, bool need_cx, bool need_cy, bool need_r, 
 // output that its bound settles, the others left 0 (all of them when the
 // area's bound does not keep it from 0, as over then settles nothing).
 // The same formula as the exact path, in bounded pairs: w = (w·d) / d, the
-// centre P1 + w, the radius |w|. The differences may be given in a unit of
-// 2^k (k >= 0, `unit` = 2^k): w and the radius are then formed in that unit
-// and multiplied by it, exactly or (beyond the doubles) to an infinity,
-// which settles nothing. Unscaled, the differences have error 0, and their
-// squares take the cheaper bound of exact_times.
+// centre P1 + w, the radius |w|, with u = (u_x, u_y) and v = (v_x, v_y) the
+// differences from P1 in lanes, and the two squared lengths, the two
+// coordinates of w·d and of w each formed side by side. The differences may
+// be given in a unit of 2^k (k >= 0, `unit` = 2^k): w and the radius are
+// then formed in that unit and multiplied by it, exactly or (beyond the
+// doubles) to an infinity, which settles nothing. Unscaled, the differences
+// have error 0, and their squares take the cheaper bound of exact_times.
 template <bool Scaled>
-void quick_circle(double x1, double y1, const Bounded& ux, const Bounded& uy, const Bounded& vx,
-                  const Bounded& vy, const Bounded& cross, double unit, double& cx, double& cy, double& r) {
-    using detail::minus;
-    using detail::plus;
-    using detail::plus_same_sign;
-    using detail::times;
-    const auto square = [](const Bounded& a) { return Scaled ? times(a, a) : detail::exact_times(a, a); };
+void quick_circle(double x1, double y1, const BoundedLanes& u, const BoundedLanes& v, const Bounded& cross,
+                  double unit, double& cx, double& cy, double& r) {
+    using detail::lane;
+    using detail::lanes;
+    const auto square = [](const BoundedLanes& a) { return Scaled ? times(a, a) : exact_times(a, a); };
     const Bounded d = detail::scaled(cross, 2.0);
-    const Bounded uu = plus_same_sign(square(ux), square(uy));
-    const Bounded vv = plus_same_sign(square(vx), square(vy));
-    Bounded wx = detail::over(minus(times(vy, uu), times(uy, vv)), d);
-    Bounded wy = detail::over(minus(times(ux, vv), times(vx, uu)), d);
-    Bounded radius = detail::root(plus_same_sign(times(wx, wx), times(wy, wy)));
+    const BoundedLanes u_squared = square(u), v_squared = square(v);
+    const Bounded uu = plus_same_sign(lane(u_squared, 0), lane(u_squared, 1));
+    const Bounded vv = plus_same_sign(lane(v_squared, 0), lane(v_squared, 1));
+    // (v_y, v_x) |u|² - (u_y, u_x) |v|² = (w_x, -w_y)·d.
+    const BoundedLanes w_d = minus(times(lanes(lane(v, 1), lane(v, 0)), lanes(uu, uu)),
+                                   times(lanes(lane(u, 1), lane(u, 0)), lanes(vv, vv)));
+    BoundedLanes w = over(w_d, lanes(d, detail::negated(d)));
+    const BoundedLanes w_squared = times(w, w);
+    r = detail::certified_root(plus_same_sign(lane(w_squared, 0), lane(w_squared, 1)));
     if constexpr (Scaled) {
-        wx = detail::scaled(wx, unit);
-        wy = detail::scaled(wy, unit);
-        radius = detail::scaled(radius, unit);
+        w = lanes(detail::scaled(lane(w, 0), unit), detail::scaled(lane(w, 1), unit));
+        r *= unit;  // a normal double times 2^k: exact, or an infinity, which settles nothing
+        if (std::isinf(r)) r = 0.0;
     }
-    cx = detail::certified_rounding(plus(detail::exact(x1), wx));
-    cy = detail::certified_rounding(plus(detail::exact(y1), wy));
-    r = detail::certified_rounding(radius);
+    const BoundedLanes centre = plus(lanes(detail::exact(x1), detail::exact(y1)), w);
+    cx = detail::certified_rounding(lane(centre, 0));
+    cy = detail::certified_rounding(lane(centre, 1));
 }
 
 // The quick path's circle for points beyond its range (some coordinate above
@@ -184,7 +189,8 @@ void scaled_circle(double x1, double y1, double x2, double y2, double x3, double
         s.error = std::numeric_limits<double>::denorm_min();  // 2^-1074
     }
     const Bounded cross = minus(times(side[0], side[3]), times(side[1], side[2]));
-    quick_circle<true>(x1, y1, side[0], side[1], side[2], side[3], cross, detail::power_of_two(k), cx, cy, r);
+    quick_circle<true>(x1, y1, detail::lanes(side[0], side[1]), detail::lanes(side[2], side[3]), cross,
+                       detail::power_of_two(k), cx, cy, r);
 }
 
 // Whether the centre's coordinate on one axis is exactly 0, proven: for the
@@ -263,10 +269,12 @@ CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, d
     ExactSides exact;
     bool have_exact = false;
     if (quick) {
-        // Differences of coordinates below 2^250: exact pairs.
-        const Bounded ux = exact_sum(x2, -x1), uy = exact_sum(y2, -y1);
-        const Bounded vx = exact_sum(x3, -x1), vy = exact_sum(y3, -y1);
-        Bounded cross = minus(exact_times(ux, vy), exact_times(uy, vx));
+        // Differences of coordinates below 2^250: exact pairs, the two axes
+        // side by side, and the area u_x v_y - u_y v_x from its two products.
+        const BoundedLanes u = detail::lanes(exact_sum(x2, -x1), exact_sum(y2, -y1));
+        const BoundedLanes v = detail::lanes(exact_sum(x3, -x1), exact_sum(y3, -y1));
+        const BoundedLanes terms = exact_times(u, detail::lanes(detail::lane(v, 1), detail::lane(v, 0)));
+        Bounded cross = minus(detail::lane(terms, 0), detail::lane(terms, 1));
         // Nearly collinear points cancel in the area. Its bound mostly
         // decides the line all the same (the moves reach far beyond it); the
         // terms are distilled from their exact products where it does not, and for the
@@ -276,7 +284,7 @@ CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, d
         int line = quick_collinear(p, cross);
         if (line > 0) return CircleStatus::collinear;
         if (imprecise(cross)) {
-            cross = distilled_cross(ux, vy, uy, vx);
+            cross = distilled_cross(detail::lane(u, 0), detail::lane(v, 1), detail::lane(u, 1), detail::lane(v, 0));
             if (line == 0) line = quick_collinear(p, cross);
             if (line > 0) return CircleStatus::collinear;
         }
@@ -286,11 +294,13 @@ CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, d
             have_exact = true;
             if (may_be_collinear(p, exact.cross)) return CircleStatus::collinear;
         }
-        quick_circle<false>(x1, y1, ux, uy, vx, vy, cross, 1.0, centre_x, centre_y, radius);
+        quick_circle<false>(x1, y1, u, v, cross, 1.0, centre_x, centre_y, radius);
         // A centre coordinate that is exactly 0 has no rounding to settle.
-        const double xs[3] = {x1, x2, x3}, ys[3] = {y1, y2, y3};
-        zero_x = centre_x == 0.0 && centre_is_zero(xs, ys, true);
-        zero_y = centre_y == 0.0 && centre_is_zero(xs, ys, false);
+        if (centre_x == 0.0 || centre_y == 0.0) {
+            const double xs[3] = {x1, x2, x3}, ys[3] = {y1, y2, y3};
+            zero_x = centre_x == 0.0 && centre_is_zero(xs, ys, true);
+            zero_y = centre_y == 0.0 && centre_is_zero(xs, ys, false);
+        }
     } else {
         if (handover != nullptr) ++handover->decisions;
         exact_sides(p, exact);

@@ -21,15 +21,14 @@ double power_at_least(int k) {
 // the interval, for a witness that the points may lie on one line.
 double power_at_most(int k) { return k >= -1074 ? power_at_least(k) : 0.0; }
 
-// Whether [a - 2^ra.below, a + 2^ra.above] and the same for b overlap,
-// exactly. With a <= b they do when b - a <= 2^ra.above + 2^rb.below. Values
-// far apart are told by their difference in doubles, within 2^-53 of itself
-// (or infinite), against twice an upper bound of the reaches.
+}  // namespace
+
+// With a <= b the intervals overlap when b - a <= 2^ra.above + 2^rb.below.
+// Values far apart are told by their difference in doubles, within 2^-53 of
+// itself, against twice an upper bound of the reaches; the rest exactly.
 bool overlap(double a, Reach ra, double b, Reach rb) {
     if (a == b) return true;
-    // Each reach is at most 2^-53 of its value, or 2^-1075: far apart is
-    // told without them (the factor 4 covers the roundings of the test).
-    if (std::fabs(b - a) > 0x1p-51 * (std::fabs(a) + std::fabs(b)) + 0x1p-1072) return false;
+    if (far_apart(a, b)) return false;
     if (a > b) {
         std::swap(a, b);
         std::swap(ra, rb);
@@ -47,6 +46,8 @@ bool overlap(double a, Reach ra, double b, Reach rb) {
     subtract(span, gap, span);
     return sign(span) >= 0;
 }
+
+namespace {
 
 // The moves of the six coordinates, in the order x1, x2, x3, y1, y2, y3, and
 // the products of two moves that the area holds, each with its sign:
@@ -68,8 +69,8 @@ constexpr MovePair move_pairs[6] = {{0, 4, 1.0},  {1, 3, -1.0}, {1, 5, 1.0},
 // The six intervals in the order of the moves.
 void reaches(const StoredPoint (&p)[3], Reach (&r)[6]) {
     for (int i = 0; i < 3; ++i) {
-        r[i] = p[i].x;
-        r[i + 3] = p[i].y;
+        r[i] = reach_of(p[i].x_value);
+        r[i + 3] = reach_of(p[i].y_value);
     }
 }
 
@@ -85,30 +86,6 @@ void sides(const StoredPoint (&p)[3], double (&side)[6]) {
 }
 
 }  // namespace
-
-Reach reach_of(double x) {
-    const auto bits = std::bit_cast<std::uint64_t>(x);
-    const int field = static_cast<int>(bits >> 52 & 0x7ffu);
-    if (field == 0) return {lowest_half_unit, lowest_half_unit};  // 0 or subnormal: last place 2^-1074
-    // |x| = 1.f·2^(field - 1023): its last place is 2^(field - 1075), half
-    // of it 2^(field - 1076).
-    const int half = field - 1076;
-    const bool at_a_power = (bits & 0x000fffffffffffffu) == 0 && field >= 2;  // |x| >= 2^-1021
-    if (!at_a_power) return {half, half};
-    // The neighbour towards zero is half as far.
-    return x > 0.0 ? Reach{half - 1, half} : Reach{half, half - 1};
-}
-
-void store(double x, double y, StoredPoint& p) {
-    p.x_value = x;
-    p.y_value = y;
-    p.x = reach_of(x);
-    p.y = reach_of(y);
-}
-
-bool may_coincide(const StoredPoint& a, const StoredPoint& b) {
-    return overlap(a.x_value, a.x, b.x_value, b.x) && overlap(a.y_value, a.y, b.y_value, b.y);
-}
 
 // The area is affine in each move, so over the intervals the moves lower
 // area_sign·area most at the corner where each move goes towards the side
@@ -159,23 +136,9 @@ Corner lowest_corner(const Reach (&r)[6], const double (&side)[6], double value,
 
 }  // namespace
 
-int quick_collinear(const StoredPoint (&p)[3], const Bounded& area) {
+int collinear_at_corners(const StoredPoint (&p)[3], const Bounded& area) {
     double side[6];
     sides(p, side);
-    // First without the intervals' exact reaches: each is at most
-    // M = 2^-53 |coordinate| + 2^-1074 (2^-1075 for 0 and the subnormals),
-    // so Σ |side_i|·M_i + Σ M_a·M_b bounds what the moves can do; computed
-    // in doubles it is at least the true bound times 1 - 2^-49 (as below).
-    if (certain_sign(area)) {
-        const double coordinate[6] = {p[0].x_value, p[1].x_value, p[2].x_value,
-                                      p[0].y_value, p[1].y_value, p[2].y_value};
-        double largest[6];
-        for (int i = 0; i < 6; ++i) largest[i] = std::fabs(coordinate[i]) * 0x1p-53 + 0x1p-1074;
-        double bound = 0.0;
-        for (int i = 0; i < 6; ++i) bound += std::fabs(side[i]) * largest[i];
-        for (const MovePair& m : move_pairs) bound += largest[m.a] * largest[m.b];
-        if (std::isfinite(bound) && lowest_magnitude(area) > bound * (1.0 + 0x1p-45) + tiny) return -1;
-    }
     Reach r[6];
     reaches(p, r);
     double products = 0.0;
