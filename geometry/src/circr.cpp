@@ -25,18 +25,19 @@ constexpr double quick_high = 0x1p200;
 // exactly and c > m: the factors of Heron's product a + b + c,
 // c - (a - b), c + (a - b) and a + (b - c) are each a sum of at most three
 // doubles, the two-term ones exact, and the result is settled by its bound
-// or 0.
+// or 0. The factors' products in pairs are formed side by side in lanes.
 double quick_radius(double a, double b, double c, double m) {
-    using detail::Bounded;
+    using detail::BoundedLanes;
     using detail::exact;
     using detail::exact_sum;
-    using detail::times;
-    const Bounded s1 = detail::plus_same_sign(exact_sum(a, b), exact(c));
-    const Bounded excess = exact_sum(c, -m);
-    const Bounded s3 = exact_sum(c, m);
-    const Bounded s4 = detail::plus_same_sign(exact_sum(b, -c), exact(a));
-    const Bounded area16 = times(times(s1, excess), times(s3, s4));
-    const Bounded abc = times(detail::exact_product(a, b), exact(c));  // ab >= 2^-400
+    using detail::lane;
+    using detail::lanes;
+    // (a + b + c, a + (b - c)) and (c - (a - b), c + (a - b)).
+    const BoundedLanes outer = plus_same_sign(lanes(exact_sum(a, b), exact_sum(b, -c)), lanes(exact(c), exact(a)));
+    const BoundedLanes inner = lanes(exact_sum(c, -m), exact_sum(c, m));
+    const BoundedLanes halves = times(outer, inner);
+    const detail::Bounded area16 = times(lane(halves, 0), lane(halves, 1));
+    const detail::Bounded abc = times(detail::exact_product(a, b), exact(c));  // ab >= 2^-400
     return detail::certified_rounding(detail::over(abc, detail::root(area16)));
 }
 
