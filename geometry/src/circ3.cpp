@@ -125,13 +125,16 @@ void exact_circle(const ExactSides& s, bool need_cx, bool need_cy, bool need_r, 
 // output that its bound settles, the others left 0 (all of them when the
 // area's bound does not keep it from 0, as over then settles nothing).
 // The same formula as the exact path, in bounded pairs: w = (w·d) / d, the
-// centre P1 + w, the radius |w|, with u = (u_x, u_y) and v = (v_x, v_y) the
-// differences from P1 in lanes, and the two squared lengths, the two
-// coordinates of w·d and of w each formed side by side. The differences may
-// be given in a unit of 2^k (k >= 0, `unit` = 2^k): w and the radius are
-// then formed in that unit and multiplied by it, exactly or (beyond the
-// doubles) to an infinity, which settles nothing. Unscaled, the differences
-// have error 0, and their squares take the cheaper bound of exact_times.
+// centre P1 + w, the radius |w|, its rounding proven from |w|² without
+// forming the root (certified_root). u = (u_x, u_y) and v = (v_x, v_y), the
+// differences from P1, come in lanes, and the squares of their parts, the
+// two coordinates of w·d, of w and of the centre are each formed side by
+// side; w·d is formed as (w_x, -w_y)·d, from u and v with their lanes
+// swapped, and divided by (d, -d). The differences may be given in a unit
+// of 2^k (k >= 0, `unit` = 2^k): w and the radius are then formed in that
+// unit and multiplied by it, exactly or (beyond the doubles) to an
+// infinity, which settles nothing. Unscaled, the differences have error 0,
+// and their squares take the cheaper bound of exact_times.
 template <bool Scaled>
 void quick_circle(double x1, double y1, const BoundedLanes& u, const BoundedLanes& v, const Bounded& cross,
                   double unit, double& cx, double& cy, double& r) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 
 #include "bounded.hpp"
 #include "double_double.hpp"
@@ -233,6 +234,32 @@ TEST(Arithmetic, CertifiedRoundingIsTheCorrectRounding) {
     EXPECT_GT(settled, 2500);  // the quick path settles nearly every quotient
     // A tie is never settled: 1 + 2^-53 lies halfway between two doubles.
     EXPECT_EQ(geometry::detail::certified_rounding(Bounded{1.0, 0x1p-53, 0.0}), 0.0);
+}
+
+// Squares of a double c moved by up to 1.1 ulps of c either way, so that
+// the roots fall on both sides of c's neighbours and near the midpoints
+// between them, with an error of 0 or of 2^-100 to 2^-56 of it: whatever certified_root
+// settles must be the correctly rounded root at both ends of the bound.
+TEST(Arithmetic, CertifiedRootIsTheCorrectlyRoundedRoot) {
+    ref::Stream s(36);
+    int settled = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const double c = std::fabs(s.real(s.whole(-390, 390)));
+        double p = 0, e = 0;
+        geometry::detail::two_product(c, c, p, e);
+        const double shift = c * geometry::detail::half_gap(c) * 2.2 * s.real(0);
+        Bounded b = geometry::detail::exact_sum(p, e + shift);
+        if (s.whole(0, 1)) b.error = std::ldexp(std::fabs(s.real(0)), -s.whole(56, 100)) * b.hi;
+        const double root = geometry::detail::certified_root(b);
+        if (root == 0) continue;
+        ++settled;
+        const ref::Dyadic v = value(b), allowed = ref::dyadic(b.error * geometry::detail::bound_slack);
+        for (const ref::Dyadic& end : {ref::subtract(v, allowed), ref::add(v, allowed)}) {
+            ASSERT_EQ(root, ref::rounded_square_root(end, ref::dyadic(1.0))) << std::hexfloat << "case " << i
+                                                                            << ": " << b.hi << " + " << b.lo;
+        }
+    }
+    EXPECT_GT(settled, 2000);  // most are far enough from a midpoint
 }
 
 }  // namespace
