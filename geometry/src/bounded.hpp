@@ -34,8 +34,8 @@
 
 #include <bit>
 #include <cassert>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "double_double.hpp"

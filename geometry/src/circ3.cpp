@@ -287,7 +287,8 @@ CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, d
         int line = quick_collinear(p, cross);
         if (line > 0) return CircleStatus::collinear;
         if (imprecise(cross)) {
-            cross = distilled_cross(detail::lane(u, 0), detail::lane(v, 1), detail::lane(u, 1), detail::lane(v, 0));
+            cross = distilled_cross(detail::lane(u, 0), detail::lane(v, 1), detail::lane(u, 1),
+                                    detail::lane(v, 0));
             if (line == 0) line = quick_collinear(p, cross);
             if (line > 0) return CircleStatus::collinear;
         }

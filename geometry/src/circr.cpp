@@ -33,7 +33,8 @@ double quick_radius(double a, double b, double c, double m) {
     using detail::lane;
     using detail::lanes;
     // (a + b + c, a + (b - c)) and (c - (a - b), c + (a - b)).
-    const BoundedLanes outer = plus_same_sign(lanes(exact_sum(a, b), exact_sum(b, -c)), lanes(exact(c), exact(a)));
+    const BoundedLanes outer =
+        plus_same_sign(lanes(exact_sum(a, b), exact_sum(b, -c)), lanes(exact(c), exact(a)));
     const BoundedLanes inner = lanes(exact_sum(c, -m), exact_sum(c, m));
     const BoundedLanes halves = times(outer, inner);
     const detail::Bounded area16 = times(lane(halves, 0), lane(halves, 1));

@@ -255,8 +255,8 @@ TEST(Arithmetic, CertifiedRootIsTheCorrectlyRoundedRoot) {
         ++settled;
         const ref::Dyadic v = value(b), allowed = ref::dyadic(b.error * geometry::detail::bound_slack);
         for (const ref::Dyadic& end : {ref::subtract(v, allowed), ref::add(v, allowed)}) {
-            ASSERT_EQ(root, ref::rounded_square_root(end, ref::dyadic(1.0))) << std::hexfloat << "case " << i
-                                                                            << ": " << b.hi << " + " << b.lo;
+            ASSERT_EQ(root, ref::rounded_square_root(end, ref::dyadic(1.0)))
+                << std::hexfloat << "case " << i << ": " << b.hi << " + " << b.lo;
         }
     }
     EXPECT_GT(settled, 2000);  // most are far enough from a midpoint
