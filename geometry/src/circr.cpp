@@ -38,7 +38,7 @@ double quick_radius(double a, double b, double c, double m) {
     const BoundedLanes inner = lanes(exact_sum(c, -m), exact_sum(c, m));
     const BoundedLanes halves = times(outer, inner);
     const detail::Bounded area16 = times(lane(halves, 0), lane(halves, 1));
-    const detail::Bounded abc = times(detail::exact_product(a, b), exact(c));  // ab >= 2^-400
+    const detail::Bounded abc = exact_times(detail::exact_product(a, b), exact(c));  // ab >= 2^-400
     return detail::certified_rounding(detail::over(abc, detail::root(area16)));
 }
 
