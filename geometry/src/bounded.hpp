@@ -230,7 +230,7 @@ inline Bounded over(const Bounded& a, const Bounded& b) {
     const double remainder = ((a.hi - p) - pe) + a.lo;
     const double q2 = remainder * inv;
     Bounded r{0.0, 0.0, 0.0};
-    two_sum(q1, q2, r.hi, r.lo);
+    quick_two_sum(q1, q2, r.hi, r.lo);  // exact: |q2| < 6u |q1|, as |R| < 5u |q1 b.hi|
     const double q = std::fabs(q1);
     r.error =
         (a.error + q * (1.0 + 0x1p-50) * b.error) * (std::fabs(inv) * (1.0 + 0x1p-18)) + 0x1p-98 * q + tiny;
@@ -255,7 +255,7 @@ inline Bounded root(const Bounded& a) {
     const double remainder = ((a.hi - p) - pe) + a.lo;
     const double t = remainder / (2.0 * s);
     Bounded r{0.0, 0.0, 0.0};
-    two_sum(s, t, r.hi, r.lo);
+    quick_two_sum(s, t, r.hi, r.lo);  // exact: |t| <= 2^-51 s
     r.error = a.error / s + 0x1p-99 * s + tiny;
     return r;
 }
