@@ -273,34 +273,41 @@ inline double certified_rounding(const Bounded& a) {
 // forming the root as a pair: a double c is the answer when every V within
 // the bound lies strictly between (c - h)² and (c + h)², h the half gap of
 // c (the smaller of the two, see half_gap), which holds when
-// |V - c²| < 2ch - h². The first candidate is fl(sqrt(hi)); lo can move the
-// root by a quarter of an ulp, so when the test fails the neighbour on the
-// side of the remainder is tried once. For c in [2^-400, 2^400], p + pe = c²
-// exactly (Dekker), and hi - p is exact (Sterbenz: c is within two ulps of
-// sqrt(hi), so p is within 5u of hi); the remainder D = (hi - p) - pe + lo
-// then takes two roundings of terms below 5u·hi: below 2^-101 hi, which
-// 2^-100 hi covers. The left side of the test, a sum of nonnegative terms,
-// rounds down by at most 3u of itself, which the factor 1 + 2^-50 covers;
-// on the right, h is a power of two, 2ch is exact and h² at most 2^-54 of
-// it, so 2ch·(1 - 2^-48), rounded, stays below 2ch - h². Gives 0 when it
-// proves nothing or c is out of that range.
+// |V - c²| < 2ch - h². The candidate is fl(sqrt(hi)); lo can move the root
+// by a quarter of an ulp, so its neighbour on the side of the remainder is
+// tested as well. For c in [2^-400, 2^400], p + pe = c² exactly (Dekker),
+// and hi - p is exact (Sterbenz: c is within an ulp of sqrt(hi), so p is
+// within 3u of hi); the remainder D = (hi - p) - pe + lo takes two
+// roundings of terms below 3u·hi. The neighbour c' = c + s, s = ±ulp (the
+// step is exact, a power of two), has the remainder D - 2cs - s², 2cs and
+// s² exact: two more roundings of terms below 5u·hi. All four stay below
+// 2^-101 hi, which 2^-100 hi covers. The left side of the test, a sum of
+// nonnegative terms, rounds down by at most 3u of itself, which the factor
+// 1 + 2^-50 covers; on the right, h is a power of two, 2ch is exact and h²
+// at most 2^-54 of it, so 2ch·(1 - 2^-48), rounded, stays below 2ch - h².
+// Both tests are formed before either is taken, so that which one settles
+// the call costs no mispredicted branch. Gives 0 when neither proves it or
+// c is out of that range.
 inline double certified_root(const Bounded& a) {
     if (!(a.hi > 0.0 && a.error < std::numeric_limits<double>::infinity())) return 0.0;
-    double c = std::sqrt(a.hi);
+    const double c = std::sqrt(a.hi);
     if (!(c >= 0x1p-400 && c <= 0x1p400)) return 0.0;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        double p = 0.0, pe = 0.0;
-        two_product(c, c, p, pe);
-        const double remainder = ((a.hi - p) - pe) + a.lo;
-        const double within =
-            (std::fabs(remainder) + a.error * bound_slack + 0x1p-100 * a.hi + tiny) * (1.0 + 0x1p-50);
-        if (within < 2.0 * c * half_gap(c) * (1.0 - 0x1p-48)) return c;
-        // The neighbour towards the root: c is a positive normal double
-        // far from the ends, so a step of its encoding is one ulp.
-        const auto bits = std::bit_cast<std::uint64_t>(c);
-        c = std::bit_cast<double>(remainder > 0.0 ? bits + 1 : bits - 1);
-    }
-    return 0.0;
+    double p = 0.0, pe = 0.0;
+    two_product(c, c, p, pe);
+    const double remainder = ((a.hi - p) - pe) + a.lo;
+    const double allowed = a.error * bound_slack + 0x1p-100 * a.hi + tiny;
+    const auto settles = [&](double candidate, double d) {
+        return (std::fabs(d) + allowed) * (1.0 + 0x1p-50) <
+               2.0 * candidate * half_gap(candidate) * (1.0 - 0x1p-48);
+    };
+    // The neighbour towards the root: c is a positive normal double far
+    // from the ends, so a step of its encoding is one ulp.
+    const auto bits = std::bit_cast<std::uint64_t>(c);
+    const double neighbour = std::bit_cast<double>(remainder > 0.0 ? bits + 1 : bits - 1);
+    const double step = neighbour - c;
+    const double neighbour_remainder = (remainder - 2.0 * c * step) - step * step;
+    const bool first = settles(c, remainder), second = settles(neighbour, neighbour_remainder);
+    return first ? c : second ? neighbour : 0.0;
 }
 
 // Two bounded values side by side: the two axes of a point, or two sides.
