@@ -312,9 +312,11 @@ inline double certified_root(const Bounded& a) {
 
 // Two bounded values side by side: the two axes of a point, or two sides.
 // Each operation on them is the one above applied to each lane, with the
-// same roundings and bounds; written over arrays of two, it is compiled to
-// packed instructions (two doubles in one register), which does the work of
-// a pair of scalar operations at the cost of one.
+// same roundings and bounds. Written over arrays of two and inlined, it
+// lets the compiler use packed instructions (two doubles in one register),
+// doing the work of two scalar operations at the cost of one: GCC at -O3
+// does so for circ3 and circr, Clang 14 for part of it. The bits are the
+// same either way, each lane being rounded as the scalar operation is.
 struct BoundedLanes {
     double hi[2];
     double lo[2];
