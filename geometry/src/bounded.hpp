@@ -276,18 +276,19 @@ inline double certified_rounding(const Bounded& a) {
 // |V - c²| < 2ch - h². The candidate is fl(sqrt(hi)); lo can move the root
 // by a quarter of an ulp, so its neighbour on the side of the remainder is
 // tested as well. For c in [2^-400, 2^400], p + pe = c² exactly (Dekker),
-// and hi - p is exact (Sterbenz: c is within an ulp of sqrt(hi), so p is
-// within 3u of hi); the remainder D = (hi - p) - pe + lo takes two
-// roundings of terms below 3u·hi. The neighbour c' = c + s, s = ±ulp (the
-// step is exact, a power of two), has the remainder D - 2cs - s², 2cs and
-// s² exact: two more roundings of terms below 5u·hi. All four stay below
-// 2^-101 hi, which 2^-100 hi covers. The left side of the test, a sum of
-// nonnegative terms, rounds down by at most 3u of itself, which the factor
-// 1 + 2^-50 covers; on the right, h is a power of two, 2ch is exact and h²
-// at most 2^-54 of it, so 2ch·(1 - 2^-48), rounded, stays below 2ch - h².
-// Both tests are formed before either is taken, so that which one settles
-// the call costs no mispredicted branch. Gives 0 when neither proves it or
-// c is out of that range.
+// and hi - p is exact (Sterbenz: c is within half an ulp of sqrt(hi), so p
+// is within 4u of hi). The remainder D = (hi - p) - pe + lo takes two
+// roundings, of values below 5u·hi and 6u·hi; the neighbour c + s, s = ±ulp
+// (a power of two, exact as the difference of the two), has the remainder
+// D - 2cs - s², with 2cs and s² exact and two more roundings, of values
+// below 10u·hi and 11u·hi. In all at most 32u²·hi = 2^-101 hi, which
+// 2^-100 hi covers. The left side of the test, a sum of nonnegative terms,
+// rounds down by at most 3u of itself, which the factor 1 + 2^-50 covers;
+// on the right, h is a power of two, 2ch is exact and h² at most 2^-54 of
+// it, so 2ch·(1 - 2^-48), rounded, stays below 2ch - h². Both tests are
+// formed before either is taken: the neighbour's does not wait for the
+// candidate's to fail. Gives 0 when neither proves it or c is out of that
+// range.
 inline double certified_root(const Bounded& a) {
     if (!(a.hi > 0.0 && a.error < std::numeric_limits<double>::infinity())) return 0.0;
     const double c = std::sqrt(a.hi);
