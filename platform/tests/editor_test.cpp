@@ -3,7 +3,6 @@
 // paste or typing ahead gives them.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -27,15 +26,6 @@ namespace {
 pid_t start_fixture(platform::testing::PseudoTerminal& terminal, std::FILE* report, int reads,
                     const char* const* traced = nullptr, const char* fixture = EDITOR_FIXTURE,
                     const char* mode = nullptr) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, terminal.terminal, STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, terminal.terminal, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fileno(report), STDERR_FILENO);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
     const std::string count = std::to_string(reads);
     char* argv[16] = {};
     int n = 0;
@@ -47,13 +37,7 @@ pid_t start_fixture(platform::testing::PseudoTerminal& terminal, std::FILE* repo
     char term[] = "TERM=xterm";
     char no_leak_check[] = "ASAN_OPTIONS=detect_leaks=0";
     char* environment[] = {term, traced != nullptr ? no_leak_check : nullptr, nullptr};
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, &attributes, argv, environment) != 0) pid = -1;
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-    close(terminal.terminal);
-    terminal.terminal = -1;
-    return pid;
+    return platform::testing::start_on_terminal(terminal, report, argv, environment);
 }
 
 // What the fixture reported for `reads` reads of what was typed, in `mode`

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 namespace platform::testing {
@@ -37,6 +39,31 @@ inline bool open_pseudo_terminal(PseudoTerminal& p, unsigned short rows, unsigne
     const winsize size{rows, columns, 0, 0};
     ioctl(p.terminal, TIOCSWINSZ, &size);
     return true;
+}
+
+// Starts argv[0] (looked up in PATH) with the terminal as its standard
+// input and output, err as its standard error and `environment` as its
+// environment, in a process group of its own (not orphaned, so that a stop
+// signal stops it). Closes the program's end of the terminal in the test.
+// Gives the process, or -1.
+inline pid_t start_on_terminal(PseudoTerminal& p, std::FILE* err, char* const argv[],
+                               char* const environment[]) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, p.terminal, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, p.terminal, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fileno(err), STDERR_FILENO);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], &actions, &attributes, argv, environment) != 0) pid = -1;
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    close(p.terminal);
+    p.terminal = -1;
+    return pid;
 }
 
 struct Ending {

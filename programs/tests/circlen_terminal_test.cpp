@@ -4,7 +4,6 @@
 // as the end of a pipe is, whatever reads the terminal (the line editor, or
 // the terminal's own line discipline in a build without it).
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -33,26 +32,12 @@ Dialogue on_terminal(const std::string& typed) {
         return run;
     }
     std::FILE* err = circ::testing::temporary_file();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, terminal.terminal, STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, terminal.terminal, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fileno(err), STDERR_FILENO);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
     char program[] = CIRCLEN;
     char* argv[] = {program, nullptr};
     // A colour terminal: the screen is taken, as a user's is.
     char term[] = "TERM=xterm";
     char* environment[] = {term, nullptr};
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, program, &actions, &attributes, argv, environment) != 0) pid = -1;
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-    close(terminal.terminal);
-    terminal.terminal = -1;
+    const pid_t pid = platform::testing::start_on_terminal(terminal, err, argv, environment);
     if (pid < 0) {
         run.err = "(not started)";
         close(terminal.master);
