@@ -24,11 +24,11 @@ double power_at_most(int k) { return k >= -1074 ? power_at_least(k) : 0.0; }
 }  // namespace
 
 // With a <= b the intervals overlap when b - a <= 2^ra.above + 2^rb.below.
-// Values far apart are told by their difference in doubles, within 2^-53 of
-// itself, against twice an upper bound of the reaches; the rest exactly.
+// may_coincide has told the values that far_apart tells; of the rest, those
+// apart by more than twice an upper bound of the reaches are told by their
+// difference in doubles, within 2^-53 of itself, and the others exactly.
 bool overlap(double a, Reach ra, double b, Reach rb) {
     if (a == b) return true;
-    if (far_apart(a, b)) return false;
     if (a > b) {
         std::swap(a, b);
         std::swap(ra, rb);
