@@ -39,6 +39,7 @@ TEST(Ndec, FewestDecimalsWithinTolerance) {
         {3.121, "lf", 3},
         {-1.121, "lf", 3},
         {1e-10, "lf", 0},        // shows as 0: the tolerance is absolute
+        {1e-9, "lf", 9},         // the tolerance's own boundary: "0" misses by 1e-9, not less
         {2e-9, "lf", 9},
         {1.0 / 3.0, "lf", 9},    // nine decimals are always within 5e-10
         {1.23456789012e20, "le", 10},  // nine digits after the point miss by more

@@ -218,6 +218,62 @@ TEST(Arithmetic, BoundedPairsHoldTheExactValue) {
     }
 }
 
+// hi with lo at half an ulp of it, or a little less, on hi's side: the
+// operands whose low parts' sum rounds the most.
+Bounded with_half_ulp(ref::Stream& s, double hi) {
+    const double half = std::ldexp(1.0, std::ilogb(hi) - 53);
+    const double f = s.whole(0, 1) ? 1.0 : 1.0 - std::ldexp(std::fabs(s.real(0)), -s.whole(1, 8));
+    return geometry::detail::exact_sum(hi, std::copysign(half * f, hi));
+}
+
+// A sum's own roundings at their largest: two operands of one sign with lo
+// at half an ulp, the larger just above a power of two (where its last
+// place is widest against it) and the smaller 2 to 64 times below, or the
+// high parts moved so that their sum lands on a tie or one unit short of
+// it. There the low parts' sum and its join to the high parts' error both
+// round by nearly half an ulp of what they are, which together reach above
+// 2^-105 of the operands, close to the 3u² (2^-104.4) that plus allows.
+TEST(Arithmetic, SumsAtTheirWorstHoldTheExactValue) {
+    ref::Stream s(37);
+    // Errs by 2^-104.86 of |a.hi| + |b.hi|.
+    const Bounded a0 = geometry::detail::exact_sum(-0x1.0000000000006p-1, -0x1.ca081dac557d3p-55);
+    const Bounded b0 = geometry::detail::exact_sum(-0x1.0000000000001p+1, -0x1.94008b30a30e6p-53);
+    int worst = 0;  // sums that need more than 2^-105 of |a.hi| + |b.hi|
+    for (int i = 0; i < 20000; ++i) {
+        Bounded a = a0, b = b0;
+        if (i > 0) {
+            const int scale = s.whole(-300, 250);
+            const double sign = s.whole(0, 1) ? 1.0 : -1.0;
+            b = with_half_ulp(s, std::copysign(std::fabs(s.real(scale)), sign));
+            const int top = std::ilogb(b.hi);
+            if (s.whole(0, 1)) {
+                const double power = std::ldexp(1.0, top);
+                b = with_half_ulp(s, sign * (power + std::fabs(std::ldexp(s.real(top), -s.whole(1, 12)))));
+                a = with_half_ulp(s, sign * std::fabs(s.real(top - s.whole(1, 6))));
+            } else {
+                a = with_half_ulp(s, sign * std::fabs(s.real(top - s.whole(0, 2))));
+                double sum = 0, e = 0;
+                geometry::detail::two_sum(a.hi, b.hi, sum, e);
+                const double tie = std::ldexp(1.0, std::ilogb(sum) - 53);
+                const double short_by = s.whole(0, 1) ? std::ldexp(1.0, std::ilogb(a.hi) - 52) : 0.0;
+                const double moved = a.hi + (std::copysign(tie - short_by, sign) - e);
+                if (std::ilogb(moved) == std::ilogb(a.hi)) a = with_half_ulp(s, moved);
+            }
+        }
+        const ref::Dyadic v = ref::add(value(a), value(b));
+        const Bounded sum = geometry::detail::plus(a, b);
+        ASSERT_TRUE(holds(v, sum)) << std::hexfloat << "plus, case " << i << ": " << a.hi << " + " << a.lo
+                                   << ", " << b.hi << " + " << b.lo;
+        ASSERT_TRUE(holds(v, geometry::detail::plus_same_sign(a, b)))
+            << std::hexfloat << "plus_same_sign, case " << i << ": " << a.hi << " + " << a.lo << ", " << b.hi
+            << " + " << b.lo;
+        ref::Dyadic allowed = ref::dyadic(std::fabs(a.hi) + std::fabs(b.hi));  // exact here: one sign
+        allowed.exponent -= 105;
+        worst += ref::compare(ref::magnitude(ref::subtract(v, value(sum))), allowed) > 0;
+    }
+    EXPECT_GT(worst, 20);  // the draws reach the cases that need the bound's last bit
+}
+
 TEST(Arithmetic, CertifiedRoundingIsTheCorrectRounding) {
     ref::Stream s(35);
     int settled = 0;

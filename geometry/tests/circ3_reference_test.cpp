@@ -146,6 +146,48 @@ TEST_F(Circ3Reference, TiesGoToEven) {
     report("ties", tally);
 }
 
+// Centres and radii within 2^-100 of a midpoint between two doubles, most
+// of them just below a power of two, where the gap to the neighbour below
+// is half the gap above: an allowance for the rounding that takes the gap
+// above on both sides settles these wrongly. Found among powers of two and
+// their neighbours (quick_cases.hpp, family 4), where about one set in
+// 500,000 lands this close; the value named is the one at stake.
+TEST_F(Circ3Reference, NearTies) {
+    struct NearTie {
+        std::array<Point, 3> p;
+        double want;  // the output that lies near the midpoint
+    };
+    // clang-format off
+    const NearTie cases[] = {
+        {{{{0x1.ffffffffffffep+0, -0x1.fffffffffffffp-1}, {0x1p+1, 0x1.fffffffffffffp-1},
+           {0x1.0000000000001p+0, 0x1p+1}}}, 0x1.fffffffffffffp-52},  // cy
+        {{{{0x1.fffffffffffffp+2, 0x1.ffffffffffffep-2}, {0x1p+2, 0x1.0000000000001p-1},
+           {-0x1.0000000000002p+3, 0x1.0000000000001p-1}}}, 0x1.fffffffffffffp+56},  // r
+        {{{{0x1.ffffffffffffep+2, 0x1p+1}, {0x1.0000000000001p+1, -0x1.fffffffffffffp-1},
+           {-0x1.ffffffffffffep+1, 0x1.0000000000002p+1}}}, 0x1.fffffffffffffp+0},  // cx
+        {{{{0x1p-3, 0x1.fffffffffffffp-3}, {-0x1p+0, -0x1p-1}, {0x1p-1, -0x1.0000000000002p-1}}},
+         -0x1.fffffffffffffp-3},  // cx
+        {{{{-0x1p-1, 0x1.0000000000001p-2}, {-0x1.fffffffffffffp-4, -0x1p-1},
+           {0x1.fffffffffffffp-3, 0x1.0000000000002p-2}}}, -0x1.fffffffffffffp-4},  // cx
+        {{{{0x1.0000000000001p-1, 0x1p-1}, {-0x1.0000000000001p-1, -0x1.fffffffffffffp-2},
+           {0x1.fffffffffffffp-3, -0x1.0000000000001p-1}}}, 0x1.fffffffffffffp-4},  // cy
+        {{{{0x1.fffffffffffffp-1, -0x1.fffffffffffffp+1}, {-0x1.0000000000002p+0, 0x1.fffffffffffffp+0},
+           {0x1.0000000000001p+0, 0x1.ffffffffffffep+0}}}, -0x1.fffffffffffffp-1},  // cy
+        {{{{0x1.0000000000001p-1, 0x1.ffffffffffffep-2}, {-0x1.fffffffffffffp+1, -0x1.ffffffffffffep-1},
+           {-0x1p+0, -0x1p+0}}}, 0x1.fffffffffffffp+0},  // cy
+    };
+    // clang-format on
+    Tally tally;
+    for (const NearTie& c : cases) {
+        check(c.p, tally);
+        const auto e =
+            geometry::testing::expected_circle(c.p[0].x, c.p[0].y, c.p[1].x, c.p[1].y, c.p[2].x, c.p[2].y);
+        EXPECT_TRUE(e.cx == c.want || e.cy == c.want || e.r == c.want) << describe(c.p);
+    }
+    report("near ties", tally);
+    EXPECT_EQ(tally.found, tally.sets);
+}
+
 // Points a few units in the last place apart in x, in y or both, around
 // magnitudes from subnormal to huge: both sides of the coincide decision.
 TEST_F(Circ3Reference, PointsUnitsInTheLastPlaceApart) {

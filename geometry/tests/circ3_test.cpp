@@ -57,6 +57,11 @@ TEST(Circ3, KnownCircles) {
         // steps up to it, and from -L past it towards -2^1024.
         {"at the largest double", {L, t}, {L, -t}, {L - t, 0}, L, 0, t},
         {"at the most negative double", {-L, t}, {-L, -t}, {-L + t, 0}, -L, 0, t},
+        // Tiny and nearly on one line: the area's bound leaves the sign
+        // uncertain, and only corners of both signs, certain each, show a line.
+        {"tiny, nearly collinear", {0x1.2e6ec352ca31dp-477, 0x1.9ab6b9953154dp-481},
+         {0x1.2e6ec352ca31cp-477, 0x1.9ab6b9953154ap-481}, {0x1.2e6ec352ca31fp-477, 0x1.9ab6b99531548p-481},
+         0x1.2e6ec352ca31dp-477, 0x1.9ab6b99531505p-481, 0x1.1fd626dcbd286p-527},
     };
     // clang-format on
     for (const Known& c : cases) {
@@ -138,6 +143,11 @@ TEST(Circ3, PointsThatDetermineNoCircle) {
         {"not a number", {0, 0}, {0, 1}, {1, nan}, CircleStatus::out_of_range},
         {"circle beyond the doubles", {-1e308, 0}, {1e308, 0}, {0, 1e293}, CircleStatus::too_large},
         {"radius beyond the doubles, centre 0", {max, max}, {-max, -max}, {max, -max}, CircleStatus::too_large},
+        // Beyond 2^250 on one axis, subnormal on the other: the intervals'
+        // moves, 2^-1075 on the y axis, cannot put these on one line.
+        {"far out with subnormal heights", {-0x1.14d1facdc53a3p+280, 0},
+         {-0x1.14d1facdc53a5p+280, -0x0.0000000000002p-1022}, {-0x1.14d1facdc53a7p+280, -0x0.0000000000001p-1022},
+         CircleStatus::too_large},
     };
     // clang-format on
     for (const NoCircle& c : cases) {
