@@ -3,10 +3,9 @@
 
 #include "console/stream.hpp"
 #include "engineering.hpp"
-#include "fixed.hpp"
 #include "format.hpp"
+#include "numtext/numtext.hpp"
 #include "platform/platform.hpp"
-#include "separators.hpp"
 #include "shown.hpp"
 #include "value.hpp"
 
@@ -75,7 +74,7 @@ bool format_value(const void* value, const char* descriptor, int code, char* tex
         letter = detail::conversion_letter(descriptor);
         const int decimals = ndec(value, descriptor, out);
         const double v = fetch_real(value, code);
-        size = letter == 'f' || letter == 'F' ? detail::fixed_text(v, decimals, text) : 0;
+        size = letter == 'f' || letter == 'F' ? numtext::fixed_fast(v, decimals, text) : 0;
         if (size == 0) {
             size = static_cast<std::size_t>(
                 std::snprintf(text, value_text_size, detail::precision_format(letter), decimals, v));
@@ -107,9 +106,9 @@ bool format_value(const void* value, const char* descriptor, int code, char* tex
         std::size_t mantissa_end = 0;
         size = detail::engineering(fetch_real(value, code), code == 8, letter, text, mantissa_end, out);
         size = detail::copy_literal(format, tail_begin, tail_end, text, size);
-        detail::insert_separators(text, size, mantissa_end);
+        numtext::group_thousands(text, size, mantissa_end);
     } else if (code >= 4) {
-        detail::insert_separators(text, size, size);
+        numtext::group_thousands(text, size, size);
     }
     return true;
 }
@@ -126,17 +125,6 @@ bool detail::show(const void* value, const char* descriptor, int code, char (&te
     if (std::strchr(descriptor, '\n') != nullptr && std::memchr(text, '\n', size) == nullptr)
         text[size++] = '\n';
     return true;
-}
-
-const char* shown_real(double value, char* text, std::size_t room) {
-    const platform::CLocale c_locale;
-    char shown[detail::shown_size];
-    std::size_t size = 0;
-    if (!detail::show(&value, "lf", cf("lf", stderr), shown, size, stderr)) size = 0;
-    const std::size_t n = size < room ? size : room - 1;
-    std::memcpy(text, shown, n);
-    text[n] = '\0';
-    return text;
 }
 
 void vpr(const char* label, const void* value, const char* descriptor, std::FILE* out) {

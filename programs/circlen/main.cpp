@@ -16,13 +16,14 @@
 #include <cstdio>
 
 #include "console/console.hpp"
+#include "drawing/drawing.hpp"
 #include "frontend/command_line.hpp"
 #include "frontend/drawing.hpp"
-#include "frontend/drawing_text.hpp"
 #include "frontend/finish.hpp"
 #include "frontend/start.hpp"
 #include "frontend/triangle.hpp"
 #include "geometry/geometry.hpp"
+#include "numtext/numtext.hpp"
 
 namespace {
 
@@ -66,10 +67,8 @@ int ask_lengths() {
     return defaulted;
 }
 
-// A length in a drawing's labels, as the results print: six decimals.
-const char* length_text(double value, char* text, std::size_t room) {
-    return frontend::fixed_text(value, 6, text, room);
-}
+// A length as the results print it: six decimals.
+constexpr int decimals = 6;
 
 }  // namespace
 
@@ -114,31 +113,31 @@ int main(int argc, char** argv) {
         // as the prompts show values and the results as printed.
         double x3 = 0.0, y3 = 0.0, cx = 0.0, cy = 0.0;
         frontend::lay_out_triangle(typed[0], typed[1], typed[2], x3, y3, cx, cy);
-        char sides[3][frontend::number_room + 16];
+        char sides[3][numtext::number_room + 16];
         const char* const side_names[3] = {"1-2", "1-3", "2-3"};
         for (int i = 0; i < 3; ++i) {
-            char shown[frontend::number_room];
+            char shown[numtext::number_room];
             std::snprintf(sides[i], sizeof sides[i], "%s = %s", side_names[i],
-                          frontend::shown_text(typed[i], shown, sizeof shown));
+                          numtext::shown(typed[i], shown, sizeof shown));
         }
-        char radius_line[frontend::number_room + 16], diameter_line[frontend::number_room + 16];
-        char number[frontend::number_room];
+        char radius_line[numtext::number_room + 16], diameter_line[numtext::number_room + 16];
+        char number[numtext::number_room];
         std::snprintf(radius_line, sizeof radius_line, "RADIUS = %s",
-                      length_text(radius, number, sizeof number));
+                      numtext::fixed(radius, decimals, number, sizeof number));
         std::snprintf(diameter_line, sizeof diameter_line, "DIAMETER = %s",
-                      length_text(2.0 * radius, number, sizeof number));
-        const frontend::Figure figure = {
-            frontend::title,
-            {0.0, typed[0], x3},
-            {0.0, 0.0, y3},
-            true,
-            cx,
-            cy,
-            radius,
-            true,
-            {sides[0], sides[1], sides[2]},
-            {radius_line, diameter_line},
-            length_text,
+                      numtext::fixed(2.0 * radius, decimals, number, sizeof number));
+        const drawing::Figure figure = {
+            .title = frontend::title,
+            .x = {0.0, typed[0], x3},
+            .y = {0.0, 0.0, y3},
+            .circle = true,
+            .cx = cx,
+            .cy = cy,
+            .r = radius,
+            .triangle = true,
+            .sides = {sides[0], sides[1], sides[2]},
+            .results = {radius_line, diameter_line},
+            .decimals = decimals,
         };
         if (!frontend::end_drawing(name, drawing, figure)) status = frontend::exit_failure;
     }

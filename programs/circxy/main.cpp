@@ -9,12 +9,13 @@
 #include <cstdio>
 
 #include "console/console.hpp"
+#include "drawing/drawing.hpp"
 #include "frontend/command_line.hpp"
 #include "frontend/drawing.hpp"
-#include "frontend/drawing_text.hpp"
 #include "frontend/finish.hpp"
 #include "frontend/start.hpp"
 #include "geometry/geometry.hpp"
+#include "numtext/numtext.hpp"
 
 namespace {
 
@@ -44,10 +45,8 @@ const char* no_circle_message(geometry::CircleStatus c) {
     }
 }
 
-// A length in a drawing's labels, as the results print: four decimals.
-const char* length_text(double value, char* text, std::size_t room) {
-    return frontend::fixed_text(value, 4, text, room);
-}
+// A length as the results print it: four decimals.
+constexpr int decimals = 4;
 
 }  // namespace
 
@@ -72,23 +71,22 @@ int main(int argc, char** argv) {
     const geometry::CircleStatus circle = geometry::circ3(x1, y1, x2, y2, x3, y3, cx, cy, r);
     const bool found = circle == geometry::CircleStatus::found;
     // The drawing's labels: the result's lines, with the digits printed.
-    char radius_line[frontend::number_room + 32] = {}, centre_line[2 * frontend::number_room + 48] = {};
-    char a[frontend::number_room], b[frontend::number_room];
-    std::snprintf(radius_line, sizeof radius_line, "radius of circle = %s", length_text(r, a, sizeof a));
+    char radius_line[numtext::number_room + 32] = {}, centre_line[2 * numtext::number_room + 48] = {};
+    char a[numtext::number_room], b[numtext::number_room];
+    std::snprintf(radius_line, sizeof radius_line, "radius of circle = %s",
+                  numtext::fixed(r, decimals, a, sizeof a));
     std::snprintf(centre_line, sizeof centre_line, "circle center coordinates (x,y) = (%s, %s)",
-                  length_text(cx, a, sizeof a), length_text(cy, b, sizeof b));
-    const frontend::Figure figure = {
-        found ? frontend::title : no_circle_message(circle),
-        {x1, x2, x3},
-        {y1, y2, y3},
-        found,
-        cx,
-        cy,
-        r,
-        false,
-        {},
-        {found ? radius_line : nullptr, found ? centre_line : nullptr},
-        length_text,
+                  numtext::fixed(cx, decimals, a, sizeof a), numtext::fixed(cy, decimals, b, sizeof b));
+    const drawing::Figure figure = {
+        .title = found ? frontend::title : no_circle_message(circle),
+        .x = {x1, x2, x3},
+        .y = {y1, y2, y3},
+        .circle = found,
+        .cx = cx,
+        .cy = cy,
+        .r = r,
+        .results = {found ? radius_line : nullptr, found ? centre_line : nullptr},
+        .decimals = decimals,
     };
     if (!found) {
         status = frontend::finish(name, frontend::exit_failure);  // the dialogue first

@@ -95,11 +95,6 @@ std::int16_t ndec(const void* value, const char* descriptor);
 // largest double with "lf" shows all its 309 digits.
 void vpr(const char* label, const void* value, const char* descriptor);
 
-// The text that vpr shows for the double value with "lf", and vin for such
-// a default ("1,234.5", "2", "-0.001"), without label or line end, written
-// into text (room bytes, at least 1; cut to fit); gives text.
-const char* shown_real(double value, char* text, std::size_t room);
-
 // Asks for one value: writes "label [", the default as vpr shows it, then
 // " unit] ? " ("] ? " when unit is empty), flushes, and reads one line. When
 // standard input and output are a terminal (POSIX), the prompt goes to the

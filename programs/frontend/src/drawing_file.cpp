@@ -5,9 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "drawing_dxf.hpp"
-#include "drawing_plan.hpp"
-#include "drawing_svg.hpp"
+#include "drawing/drawing.hpp"
 #include "frontend/drawing.hpp"
 #include "platform/platform.hpp"
 
@@ -33,6 +31,11 @@ bool create(Drawing& drawing, const char*& reason) {
     return false;
 }
 
+// The drawing's text into the file; a lost write shows when it is closed.
+void put_in_file(void* context, const char* text, std::size_t size) {
+    std::fwrite(text, 1, size, static_cast<std::FILE*>(context));
+}
+
 }  // namespace
 
 bool start_drawing(const char* program, const Request& request, Drawing& drawing) {
@@ -56,7 +59,7 @@ bool start_drawing(const char* program, const Request& request, Drawing& drawing
     return true;
 }
 
-bool end_drawing(const char* program, Drawing& drawing, const Figure& figure) {
+bool end_drawing(const char* program, Drawing& drawing, const drawing::Figure& figure) {
     if (drawing.path == nullptr) return true;
     const char* reason = nullptr;
     if (!create(drawing, reason)) {
@@ -66,13 +69,9 @@ bool end_drawing(const char* program, Drawing& drawing, const Figure& figure) {
     // A buffer of its own, so that the stream needs no other.
     static char buffer[8192];
     std::setvbuf(drawing.file, buffer, _IOFBF, sizeof buffer);
-    const Plan plan = plan_figure(figure);
-    bool fits = true;
-    if (drawing.format == Format::svg) {
-        write_svg(drawing.file, figure, plan, drawing.unit, fits);
-    } else {
-        write_dxf(drawing.file, figure, plan, drawing.unit);
-    }
+    drawing::Report report;
+    drawing::write(figure, drawing::Options{.format = drawing.format, .unit = drawing.unit},
+                   drawing::Sink{.put = put_in_file, .context = drawing.file}, report);
     const bool written = platform::close_durably(drawing.file, reason) &&
                          platform::replace_file(drawing.temporary, drawing.path, reason);
     drawing.file = nullptr;
@@ -82,7 +81,7 @@ bool end_drawing(const char* program, Drawing& drawing, const Figure& figure) {
         return false;
     }
     std::fprintf(stderr, "%s: drawing written to %s%s\n", program, drawing.path,
-                 fits ? "" : "; at true size it does not fit an A4 or Letter page");
+                 report.fits ? "" : "; at true size it does not fit an A4 or Letter page");
     return true;
 }
 

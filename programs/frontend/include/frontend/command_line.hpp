@@ -3,6 +3,8 @@
 // argument.
 #pragma once
 
+#include "drawing/drawing.hpp"
+
 namespace frontend {
 
 // What a program says about itself in its usage.
@@ -15,10 +17,10 @@ struct Usage {
 };
 
 // The unit of the typed numbers, which gives a drawing its true size.
-enum class Unit { none, mm, cm, m, in, ft };
+using Unit = drawing::Unit;
 
 // The kind of drawing, from the file's name.
-enum class Format { svg, dxf };
+using Format = drawing::Format;
 
 // What the command line asks of a run beyond the dialogue.
 struct Request {

@@ -1,10 +1,11 @@
-// A drawing of a program's result, written beside its dialogue: an SVG
-// picture to look at and print, or a DXF drawing for CAD and CAM programs.
+// The file of a drawing of a program's result (drawing/drawing.hpp draws
+// it): tried before the dialogue, written whole after the result.
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
 
+#include "drawing/drawing.hpp"
 #include "frontend/command_line.hpp"
 
 namespace frontend {
@@ -19,18 +20,6 @@ struct Drawing {
     Unit unit = Unit::none;
     char temporary[drawing_name_room + 16] = {};  // the file written, beside path
     std::FILE* file = nullptr;                    // open while it is written
-};
-
-// What a drawing shows, in the user's unit (x to the right, y up).
-struct Figure {
-    const char* title;       // the heading: what was drawn, or why there is no circle
-    double x[3], y[3];       // the three points, numbered 1 to 3; any that is not finite is named, not drawn
-    bool circle;             // whether there is a circle to draw
-    double cx, cy, r;        // its centre and radius, as the program stores them
-    bool triangle;           // whether the sides 1-2, 1-3 and 2-3 are drawn
-    const char* sides[3];    // their labels, for a triangle
-    const char* results[2];  // the result's lines as printed (null where there is none)
-    const char* (*length)(double value, char* text, std::size_t room);  // a length as the results show it
 };
 
 // Before the dialogue: when request names a drawing, makes sure that a file
@@ -49,7 +38,7 @@ bool start_drawing(const char* program, const Request& request, Drawing& drawing
 // or Letter page" when that is so. When any of it fails, removes the file
 // written, writes "PROGRAM: cannot write drawing 'PATH': REASON" and gives
 // false. Does nothing, and gives true, when there is no drawing.
-bool end_drawing(const char* program, Drawing& drawing, const Figure& figure);
+bool end_drawing(const char* program, Drawing& drawing, const drawing::Figure& figure);
 
 // Closes and removes the file being written, if any.
 void drop_drawing(Drawing& drawing);

@@ -1,8 +1,8 @@
-#include "separators.hpp"
+#include "numtext/numtext.hpp"
 
 #include <cstring>
 
-namespace console::detail {
+namespace numtext {
 
 namespace {
 
@@ -10,7 +10,7 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-void insert_separators(char* text, std::size_t& size, std::size_t region) {
+void group_thousands(char* text, std::size_t& size, std::size_t region) {
     std::size_t ref = region;
     while (ref > 0 && text[ref - 1] != '.') --ref;
     if (ref > 0) {
@@ -29,4 +29,4 @@ void insert_separators(char* text, std::size_t& size, std::size_t region) {
     }
 }
 
-}  // namespace console::detail
+}  // namespace numtext

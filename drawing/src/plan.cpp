@@ -1,10 +1,10 @@
-#include "drawing_plan.hpp"
+#include "plan.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-namespace frontend {
+namespace drawing {
 
 Plan plan_figure(const Figure& f) {
     Plan p{};
@@ -107,13 +107,13 @@ void label_figure(const Figure& figure, const Plan& plan, Labels& labels) {
     labels.chord[0] = labels.sagitta[0] = labels.to_centre[0] = '\0';
     if (!plan.flat) return;
     const double span = 2 * plan.half;  // user units per local unit
-    char number[number_room];
+    char number[numtext::number_room];
     std::snprintf(labels.chord, sizeof labels.chord, "chord = %s",
-                  figure.length(plan.chord * span, number, sizeof number));
+                  numtext::fixed(plan.chord * span, figure.decimals, number, sizeof number));
     std::snprintf(labels.sagitta, sizeof labels.sagitta, "sagitta = %s",
-                  figure.length(plan.sagitta * span, number, sizeof number));
+                  numtext::fixed(plan.sagitta * span, figure.decimals, number, sizeof number));
     std::snprintf(labels.to_centre, sizeof labels.to_centre, "to the centre: %s from the arc",
-                  figure.length(figure.r, number, sizeof number));
+                  numtext::fixed(figure.r, figure.decimals, number, sizeof number));
 }
 
-}  // namespace frontend
+}  // namespace drawing

@@ -1,10 +1,10 @@
-#include "drawing_dxf.hpp"
+#include "dxf.hpp"
 
 #include <cmath>
 
-#include "frontend/drawing_text.hpp"
+#include "numtext/numtext.hpp"
 
-namespace frontend {
+namespace drawing {
 
 namespace {
 
@@ -44,16 +44,35 @@ enum Handle : unsigned {
 const char* const layers[] = {"0", "POINTS", "CIRCLE", "TRIANGLE", "CONSTRUCTION", "LABELS"};
 const int layer_colours[] = {7, 1, 7, 5, 5, 3};
 
-struct Out {
-    std::FILE* f;
+struct Dxf {
+    Out& f;
     unsigned next = first_entity;
 
-    void pair(int code, const char* value) { std::fprintf(f, "%3d\n%s\n", code, value); }
-    void pair(int code, int value) { std::fprintf(f, "%3d\n%d\n", code, value); }
-    void handle(int code, unsigned h) { std::fprintf(f, "%3d\n%X\n", code, h); }
-    void real(int code, double v) {
-        char text[number_room];
-        pair(code, exact_text(v, text, sizeof text));
+    // A group code right-aligned in three places, as "%3d" writes it.
+    void code(int c) {
+        if (c < 100) f.put(' ');
+        if (c < 10) f.put(' ');
+        f.integer(c);
+        f.put('\n');
+    }
+    void pair(int c, const char* value) {
+        code(c);
+        f.put(value);
+        f.put('\n');
+    }
+    void pair(int c, int value) {
+        code(c);
+        f.integer(value);
+        f.put('\n');
+    }
+    void handle(int c, unsigned h) {
+        code(c);
+        f.hexadecimal(h);
+        f.put('\n');
+    }
+    void real(int c, double v) {
+        char text[numtext::number_room];
+        pair(c, numtext::exact(v, text, sizeof text));
     }
     // The start of an entity in model space.
     void entity(const char* type, const char* layer, const char* subclass) {
@@ -85,14 +104,14 @@ struct Out {
 
 bool finite(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
 
-void point(Out& o, double x, double y) {
+void point(Dxf& o, double x, double y) {
     o.entity("POINT", "POINTS", "AcDbPoint");
     o.real(10, x);
     o.real(20, y);
     o.real(30, 0);
 }
 
-void line(Out& o, const char* layer, double x1, double y1, double x2, double y2) {
+void line(Dxf& o, const char* layer, double x1, double y1, double x2, double y2) {
     if (!finite(x1, y1) || !finite(x2, y2)) return;
     o.entity("LINE", layer, "AcDbLine");
     o.real(10, x1);
@@ -103,7 +122,7 @@ void line(Out& o, const char* layer, double x1, double y1, double x2, double y2)
     o.real(31, 0);
 }
 
-void text(Out& o, double x, double y, double height, const char* words) {
+void text(Dxf& o, double x, double y, double height, const char* words) {
     if (!finite(x, y) || !(height > 0) || !std::isfinite(height)) return;
     o.entity("TEXT", "LABELS", "AcDbText");
     o.real(10, x);
@@ -126,7 +145,7 @@ int insunits(Unit unit) {
     }
 }
 
-void header(Out& o, Unit unit) {
+void header(Dxf& o, Unit unit) {
     o.pair(0, "SECTION");
     o.pair(2, "HEADER");
     o.pair(9, "$ACADVER");
@@ -143,7 +162,7 @@ void header(Out& o, Unit unit) {
     o.pair(0, "ENDSEC");
 }
 
-void tables(Out& o) {
+void tables(Dxf& o) {
     o.pair(0, "SECTION");
     o.pair(2, "TABLES");
     o.table("VPORT", vport_table, 1);
@@ -202,7 +221,7 @@ void tables(Out& o) {
     o.pair(0, "ENDSEC");
 }
 
-void blocks(Out& o) {
+void blocks(Dxf& o) {
     o.pair(0, "SECTION");
     o.pair(2, "BLOCKS");
     const unsigned begin[] = {model_block, paper_block}, end[] = {model_end, paper_end};
@@ -234,7 +253,7 @@ void blocks(Out& o) {
     o.pair(0, "ENDSEC");
 }
 
-void objects(Out& o) {
+void objects(Dxf& o) {
     o.pair(0, "SECTION");
     o.pair(2, "OBJECTS");
     o.pair(0, "DICTIONARY");
@@ -254,8 +273,8 @@ void objects(Out& o) {
 
 }  // namespace
 
-void write_dxf(std::FILE* file, const Figure& fig, const Plan& plan, Unit unit) {
-    Out o{file};
+void write_dxf(Out& out, const Figure& fig, const Plan& plan, Unit unit) {
+    Dxf o{out};
     Labels labels;
     label_figure(fig, plan, labels);
     header(o, unit);
@@ -339,4 +358,4 @@ void write_dxf(std::FILE* file, const Figure& fig, const Plan& plan, Unit unit) 
     o.pair(0, "EOF");
 }
 
-}  // namespace frontend
+}  // namespace drawing

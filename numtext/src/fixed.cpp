@@ -1,9 +1,9 @@
-#include "fixed.hpp"
+#include "numtext/numtext.hpp"
 
 #include <cmath>
 #include <cstdint>
 
-namespace console::detail {
+namespace numtext {
 
 namespace {
 
@@ -36,7 +36,7 @@ bool fixed_integer(double v, int decimals, double& n) {
     return true;
 }
 
-std::size_t fixed_text(double v, int decimals, char* out) {
+std::size_t fixed_fast(double v, int decimals, char* out) {
     double n = 0.0;
     if (decimals < 0 || decimals > fixed_decimals_max || !fixed_integer(v, decimals, n)) return 0;
     // Digits of |n|, at least one before the point: "%.3f" of 0.05 is 0.050.
@@ -55,4 +55,4 @@ std::size_t fixed_text(double v, int decimals, char* out) {
     return size;
 }
 
-}  // namespace console::detail
+}  // namespace numtext

@@ -1,11 +1,12 @@
-#include "drawing_svg.hpp"
+#include "svg.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
-#include "frontend/drawing_text.hpp"
+#include "numtext/numtext.hpp"
 
-namespace frontend {
+namespace drawing {
 
 namespace {
 
@@ -25,39 +26,43 @@ struct Frame {
     double y(double ly) const { return y0 - ly * k; }
 };
 
-void put_mm(std::FILE* f, double v) {
-    char text[number_room];
-    std::fputs(fixed_text(std::isfinite(v) ? v : 0.0, 3, text, sizeof text), f);
+void put_mm(Out& f, double v) {
+    char text[numtext::number_room];
+    f.put(numtext::fixed(std::isfinite(v) ? v : 0.0, 3, text, sizeof text));
 }
 
-void attribute(std::FILE* f, const char* name, double v) {
-    std::fprintf(f, " %s=\"", name);
+void attribute(Out& f, const char* name, double v) {
+    f.put(' ');
+    f.put(name);
+    f.put("=\"");
     put_mm(f, v);
-    std::fputc('"', f);
+    f.put('"');
 }
 
-void line(std::FILE* f, double x1, double y1, double x2, double y2, const char* extra = "") {
-    std::fputs("<line", f);
+void line(Out& f, double x1, double y1, double x2, double y2, const char* extra = "") {
+    f.put("<line");
     attribute(f, "x1", x1);
     attribute(f, "y1", y1);
     attribute(f, "x2", x2);
     attribute(f, "y2", y2);
-    std::fprintf(f, "%s/>\n", extra);
+    f.put(extra);
+    f.put("/>\n");
 }
 
-void text(std::FILE* f, double x, double y, const char* words, const char* extra = "") {
-    std::fputs("<text", f);
+void text(Out& f, double x, double y, const char* words, const char* extra = "") {
+    f.put("<text");
     attribute(f, "x", x);
     attribute(f, "y", y);
-    std::fprintf(f, "%s>", extra);
-    put_xml(f, words);
-    std::fputs("</text>\n", f);
+    f.put(extra);
+    f.put('>');
+    f.xml(words);
+    f.put("</text>\n");
 }
 
 // The scale bar: a round length (1, 2 or 5 times a power of ten) of at most
 // 40 mm, its length in user units from the logarithms, so that no scale
 // overflows.
-void scale_bar(std::FILE* f, const Plan& plan, const Frame& frame, double x, double y) {
+void scale_bar(Out& f, const Plan& plan, const Frame& frame, double x, double y) {
     // User units per mm: 2 half / k.
     const double most = std::log10(40.0) + std::log10(2.0) + std::log10(plan.half) - std::log10(frame.k);
     double power = std::floor(most);
@@ -74,31 +79,21 @@ void scale_bar(std::FILE* f, const Plan& plan, const Frame& frame, double x, dou
     if (p >= 0 && p <= 6) {
         std::snprintf(label, sizeof label, "%d", static_cast<int>(step * std::pow(10.0, p)));
     } else if (p < 0 && p >= -6) {
-        fixed_text(step * std::pow(10.0, p), -p, label, sizeof label);
+        numtext::fixed(step * std::pow(10.0, p), -p, label, sizeof label);
     } else {
         std::snprintf(label, sizeof label, "%de%d", static_cast<int>(step), p);
     }
-    std::fputs("<g id=\"scale\" stroke=\"black\" stroke-width=\"0.35\">\n", f);
+    f.put("<g id=\"scale\" stroke=\"black\" stroke-width=\"0.35\">\n");
     line(f, x, y, x + mm, y);
     line(f, x, y - 1.5, x, y + 1.5);
     line(f, x + mm, y - 1.5, x + mm, y + 1.5);
-    std::fputs("</g>\n", f);
-    std::fputs("<g class=\"labels\" font-family=\"sans-serif\" font-size=\"3.5\">\n", f);
+    f.put("</g>\n");
+    f.put("<g class=\"labels\" font-family=\"sans-serif\" font-size=\"3.5\">\n");
     text(f, x + mm + 2, y + 1.2, label);
-    std::fputs("</g>\n", f);
+    f.put("</g>\n");
 }
 
 }  // namespace
-
-double millimetres(Unit unit) {
-    switch (unit) {
-        case Unit::cm: return 10;
-        case Unit::m: return 1000;
-        case Unit::in: return 25.4;
-        case Unit::ft: return 304.8;
-        default: return 1;
-    }
-}
 
 bool fits_a_sheet(double width, double height) {
     const double sheets[2][2] = {{210, 297}, {215.9, 279.4}};
@@ -108,8 +103,8 @@ bool fits_a_sheet(double width, double height) {
     return false;
 }
 
-void write_svg(std::FILE* f, const Figure& fig, const Plan& plan, Unit unit, bool& fits) {
-    char number[number_room];
+void write_svg(Out& f, const Figure& fig, const Plan& plan, Unit unit, bool& fits) {
+    char number[numtext::number_room];
     Labels labels;
     label_figure(fig, plan, labels);
 
@@ -162,49 +157,51 @@ void write_svg(std::FILE* f, const Figure& fig, const Plan& plan, Unit unit, boo
     frame.y0 = area_y + (height - margin - reserve_y / 2 - area_y - ey * frame.k) / 2 + plan.hi_y * frame.k;
 
     // The page, in mm; with a unit of inches or feet, its size in inches.
-    std::fputs(
+    f.put(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
-        "version=\"1.1\"",
-        f);
+        "version=\"1.1\"");
     const bool inches = true_size && (unit == Unit::in || unit == Unit::ft);
-    std::fprintf(f, " width=\"%s%s\"", fixed_text(inches ? width / 25.4 : width, 4, number, sizeof number),
-                 inches ? "in" : "mm");
-    std::fprintf(f, " height=\"%s%s\"", fixed_text(inches ? height / 25.4 : height, 4, number, sizeof number),
-                 inches ? "in" : "mm");
-    std::fprintf(f, " viewBox=\"0 0 %s", fixed_text(width, 4, number, sizeof number));
-    std::fprintf(f, " %s\">\n<title>", fixed_text(height, 4, number, sizeof number));
-    put_xml(f, fig.title);
-    std::fputs(
-        "</title>\n<rect id=\"page\" x=\"0\" y=\"0\" width=\"100%\" height=\"100%\" fill=\"white\"/>\n", f);
+    f.put(" width=\"");
+    f.put(numtext::fixed(inches ? width / 25.4 : width, 4, number, sizeof number));
+    f.put(inches ? "in\"" : "mm\"");
+    f.put(" height=\"");
+    f.put(numtext::fixed(inches ? height / 25.4 : height, 4, number, sizeof number));
+    f.put(inches ? "in\"" : "mm\"");
+    f.put(" viewBox=\"0 0 ");
+    f.put(numtext::fixed(width, 4, number, sizeof number));
+    f.put(' ');
+    f.put(numtext::fixed(height, 4, number, sizeof number));
+    f.put("\">\n<title>");
+    f.xml(fig.title);
+    f.put("</title>\n<rect id=\"page\" x=\"0\" y=\"0\" width=\"100%\" height=\"100%\" fill=\"white\"/>\n");
 
     // The circle, alone in its layer, so that it can be looked at alone.
-    std::fputs(
-        "<g id=\"circle\" fill=\"none\" stroke=\"black\" stroke-width=\"0.35\" stroke-linecap=\"round\">\n",
-        f);
+    f.put(
+        "<g id=\"circle\" fill=\"none\" stroke=\"black\" stroke-width=\"0.35\" stroke-linecap=\"round\">\n");
     if (plan.whole) {
-        std::fputs("<circle", f);
+        f.put("<circle");
         attribute(f, "cx", frame.x(plan.lcx));
         attribute(f, "cy", frame.y(plan.lcy));
         attribute(f, "r", plan.lr * frame.k);
-        std::fputs("/>\n", f);
+        f.put("/>\n");
     } else if (plan.flat) {
-        std::fputs("<polyline points=\"", f);
+        f.put("<polyline points=\"");
         constexpr int steps = 128;
         for (int i = 0; i <= steps; ++i) {
             double x = 0, y = 0;
             arc_point(plan, -1.0 + 2.0 * i / steps, x, y);
             put_mm(f, frame.x(x));
-            std::fputc(',', f);
+            f.put(',');
             put_mm(f, frame.y(y));
-            std::fputc(i < steps ? ' ' : '"', f);
+            f.put(i < steps ? ' ' : '"');
         }
-        std::fputs("/>\n", f);
+        f.put("/>\n");
     }
-    std::fputs("</g>\n", f);
+    f.put("</g>\n");
 
     // Construction: the triangle, the radius to point 1 and the centre, or
     // the chord, the sagitta and the way to the centre.
-    std::fputs("<g id=\"construction\" fill=\"none\" stroke=\"#0050b0\" stroke-width=\"0.25\">\n", f);
+    f.put("<g id=\"construction\" fill=\"none\" stroke=\"#0050b0\" stroke-width=\"0.25\">\n");
     if (fig.triangle && plan.count == 3) {
         for (int i = 0; i < 3; ++i) {
             const int j = (i + 1) % 3;
@@ -233,36 +230,34 @@ void write_svg(std::FILE* f, const Figure& fig, const Plan& plan, Unit unit, boo
         tip_y = sy - plan.ny * arrow;
         line(f, sx, sy, tip_x, tip_y);
         const double hx = -plan.nx * 3, hy = plan.ny * 3, px = -plan.ny * 1.5, py = -plan.nx * 1.5;
-        std::fputs("<polygon fill=\"#0050b0\" points=\"", f);
+        f.put("<polygon fill=\"#0050b0\" points=\"");
         put_mm(f, tip_x);
-        std::fputc(',', f);
+        f.put(',');
         put_mm(f, tip_y);
-        std::fputc(' ', f);
+        f.put(' ');
         put_mm(f, tip_x + hx + px);
-        std::fputc(',', f);
+        f.put(',');
         put_mm(f, tip_y + hy + py);
-        std::fputc(' ', f);
+        f.put(' ');
         put_mm(f, tip_x + hx - px);
-        std::fputc(',', f);
+        f.put(',');
         put_mm(f, tip_y + hy - py);
-        std::fputs("\"/>\n", f);
+        f.put("\"/>\n");
     }
-    std::fputs("</g>\n", f);
+    f.put("</g>\n");
 
-    std::fputs("<g id=\"points\" fill=\"#d00000\" stroke=\"none\">\n", f);
+    f.put("<g id=\"points\" fill=\"#d00000\" stroke=\"none\">\n");
     for (int i = 0; i < 3; ++i) {
         if (!plan.shown[i]) continue;
-        std::fputs("<circle", f);
+        f.put("<circle");
         attribute(f, "cx", frame.x(plan.lx[i]));
         attribute(f, "cy", frame.y(plan.ly[i]));
         attribute(f, "r", mark);
-        std::fputs("/>\n", f);
+        f.put("/>\n");
     }
-    std::fputs("</g>\n", f);
+    f.put("</g>\n");
 
-    std::fputs(
-        "<g id=\"labels\" class=\"labels\" font-family=\"sans-serif\" font-size=\"3.5\" fill=\"black\">\n",
-        f);
+    f.put("<g id=\"labels\" class=\"labels\" font-family=\"sans-serif\" font-size=\"3.5\" fill=\"black\">\n");
     double y = margin + text_size;
     text(f, margin, y, fig.title, " font-weight=\"bold\"");
     for (const char* r : fig.results) {
@@ -314,9 +309,9 @@ void write_svg(std::FILE* f, const Figure& fig, const Plan& plan, Unit unit, boo
         text(f, bx, by - 1, labels.chord);
         text(f, bx, by + 4, labels.sagitta);
     }
-    std::fputs("</g>\n", f);
+    f.put("</g>\n");
     if (!true_size) scale_bar(f, plan, frame, margin, height - margin);
-    std::fputs("</svg>\n", f);
+    f.put("</svg>\n");
 }
 
-}  // namespace frontend
+}  // namespace drawing

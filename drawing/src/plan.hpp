@@ -1,10 +1,10 @@
 // Where the parts of a drawing lie, worked out once for both formats.
 #pragma once
 
-#include "frontend/drawing.hpp"
-#include "frontend/drawing_text.hpp"
+#include "drawing/drawing.hpp"
+#include "numtext/numtext.hpp"
 
-namespace frontend {
+namespace drawing {
 
 // A circle this many times wider than the points' spread is drawn as the
 // arc through them: whole, the points would crowd into a tenth of it.
@@ -46,10 +46,10 @@ inline constexpr int side_ends[3][2] = {{0, 1}, {0, 2}, {1, 2}};
 // and for a flat arc its chord, its sagitta and the way to the centre.
 struct Labels {
     char unshown[3][64];
-    char chord[2 * number_room];
-    char sagitta[2 * number_room];
-    char to_centre[2 * number_room];
+    char chord[2 * numtext::number_room];
+    char sagitta[2 * numtext::number_room];
+    char to_centre[2 * numtext::number_room];
 };
 void label_figure(const Figure& figure, const Plan& plan, Labels& labels);
 
-}  // namespace frontend
+}  // namespace drawing

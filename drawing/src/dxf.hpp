@@ -1,14 +1,13 @@
 // The drawing as a DXF file for CAD and CAM programs.
 #pragma once
 
-#include <cstdio>
+#include "drawing/drawing.hpp"
+#include "out.hpp"
+#include "plan.hpp"
 
-#include "drawing_plan.hpp"
-#include "frontend/drawing.hpp"
+namespace drawing {
 
-namespace frontend {
-
-// Writes figure to file as an ASCII DXF of release 2000 (AC1015, the first
+// Writes figure to out as an ASCII DXF of release 2000 (AC1015, the first
 // that names the drawing's unit, $INSUNITS: unitless without a unit), in the
 // user's coordinates: a POINT at each finite point (layer POINTS); the
 // circle as a CIRCLE, or the flat arc as the ARC through the points (layer
@@ -18,6 +17,6 @@ namespace frontend {
 // LINEs (layer CONSTRUCTION); and every text as TEXT on a layer of its own,
 // LABELS, which a CAM program can leave out. Nothing that is not finite is
 // written: a label says which point is not drawn.
-void write_dxf(std::FILE* file, const Figure& figure, const Plan& plan, Unit unit);
+void write_dxf(Out& out, const Figure& figure, const Plan& plan, Unit unit);
 
-}  // namespace frontend
+}  // namespace drawing
