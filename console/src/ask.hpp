@@ -3,15 +3,17 @@
 
 #include <cstdio>
 
+#include "console/console.hpp"
+
 namespace console::detail {
 
-// vin as console.hpp and stream.hpp describe it. With edited false the
-// prompt is written to out and the line read from in. With edited true (in
-// and out are then standard input and output, a terminal) the prompt goes
-// to the platform's line editor, which shows it in front of the line and
-// again whenever it redraws it, and the line is read through it; what is
-// shown and stored is the same. Messages are written to out in both.
+// vin as console.hpp and stream.hpp describe it, answer telling how the
+// variable got its value. The line is read from in through the platform,
+// which writes the prompt to out first or, where in and out are standard
+// input and output on a terminal, shows it through its line editor in front
+// of the line; what is shown and stored is the same. Messages are written to
+// out.
 void ask(const char* label, void* variable, const char* descriptor, double fallback, const char* unit,
-         std::FILE* in, std::FILE* out, bool edited);
+         std::FILE* in, std::FILE* out, Answer& answer);
 
 }  // namespace console::detail

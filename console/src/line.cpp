@@ -14,10 +14,6 @@ namespace {
 
 bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-void keep(Line& line, char c) {
-    if (line.size < line_keep) line.text[line.size++] = c;
-}
-
 template <class T>
 void store(void* variable, T value) {
     std::memcpy(variable, &value, sizeof value);
@@ -73,38 +69,11 @@ bool convert_real(const Line& line, void* variable) {
 
 }  // namespace
 
-bool read_stream_line(std::FILE* in, Line& line) {
-    line.size = 0;
-    line.text[0] = '\0';
-    // Once the input has ended or failed it stays ended, whatever the
-    // stream would do on another read (a terminal offers more after Ctrl-D).
-    if (std::feof(in) || std::ferror(in)) return false;
-    bool any = false;
-    bool pending_return = false;
-    for (;;) {
-        const int c = std::getc(in);
-        if (c == EOF || c == '\n') {
-            if (c == '\n') any = true;
-            break;
-        }
-        any = true;
-        if (pending_return) keep(line, '\r');
-        pending_return = c == '\r';
-        if (!pending_return) keep(line, static_cast<char>(c));
-    }
-    line.text[line.size] = '\0';
-    line.size = std::strlen(line.text);  // a NUL byte ends the text
-    return any;
-}
-
-bool read_edited_line(const char* prompt, Line& line) {
+platform::Read read_line(std::FILE* in, std::FILE* out, const char* prompt, Line& line) {
     std::size_t length = 0;
-    if (!platform::read_line(prompt, line.text, sizeof line.text, length)) {
-        line.size = 0;
-        return false;
-    }
+    const platform::Read read = platform::read_line(in, out, prompt, line.text, sizeof line.text, length);
     line.size = std::strlen(line.text);  // a NUL byte ends the text
-    return true;
+    return read;
 }
 
 bool convert_line(const Line& line, int code, void* variable) {

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "platform/platform.hpp"
+
 namespace console::detail {
 
 // A number must end within a line's first number_reach characters.
@@ -23,16 +25,12 @@ struct Line {
     std::size_t size;          // their number, up to the first NUL byte
 };
 
-// Reads one line of in, however long, through its line end. A carriage
-// return just before the line end (or the end of input) belongs to the line
-// end; a NUL byte ends the line's text. Gives false, with an empty line, when
-// the input has ended (or fails) before any character of a new line.
-bool read_stream_line(std::FILE* in, Line& line);
-
-// Reads one line of standard input through the platform's line editor, with
-// prompt shown in front of it, keeping of it what read_stream_line keeps. Gives
-// false, with an empty line, at the end of input, and at every later call.
-bool read_edited_line(const char* prompt, Line& line);
+// Reads one line of in through the platform (read_line), with prompt shown
+// in front of it: written to out, or on a terminal shown by the platform's
+// line editor. The line is read whole, however long, and line keeps its
+// first line_keep characters; a NUL byte ends its text. Gives what the
+// platform found.
+platform::Read read_line(std::FILE* in, std::FILE* out, const char* prompt, Line& line);
 
 // Converts the start of line into variable as type code `code` (0 or 2 to 9)
 // reads it: the first character for 0, a decimal integer that fits the type

@@ -73,22 +73,21 @@ void copy_text(char* variable, const detail::Line& line) {
     variable[n] = '\0';
 }
 
-// Shows the prompt and reads the line: through the line editor, which shows
-// the prompt, or from in once the prompt is written and flushed.
-bool take_line(detail::Prompt& prompt, std::FILE* in, detail::Line& line, bool edited) {
-    if (edited) {
-        std::fflush(prompt.out);
-        return detail::read_edited_line(prompt.text, line);
-    }
-    spill(prompt);
-    std::fflush(prompt.out);
-    return detail::read_stream_line(in, line);
+// Reads the line, the prompt shown in front of it (written to out, or shown
+// by the platform's line editor); what the prompt spilled before its last
+// line end is already written. Gives whether a line came, and answer at_end
+// when none did.
+bool take_line(detail::Prompt& prompt, std::FILE* in, detail::Line& line, Answer& answer) {
+    const bool read = detail::read_line(in, prompt.out, prompt.text, line) != platform::Read::ended;
+    answer = read ? Answer::defaulted : Answer::at_end;
+    return read;
 }
 
 }  // namespace
 
 void detail::ask(const char* label, void* variable, const char* descriptor, double fallback, const char* unit,
-                 std::FILE* in, std::FILE* out, bool edited) {
+                 std::FILE* in, std::FILE* out, Answer& answer) {
+    answer = Answer::defaulted;
     const char* d = descriptor == nullptr ? "" : descriptor;
     detail::Prompt prompt;
     detail::start(prompt, out);
@@ -106,7 +105,10 @@ void detail::ask(const char* label, void* variable, const char* descriptor, doub
         char* text = static_cast<char*>(variable);
         put(prompt, text, strnlen(text, text_max));
         put(prompt, "] ? ");
-        if (take_line(prompt, in, line, edited) && line.size > 0) copy_text(text, line);
+        if (take_line(prompt, in, line, answer) && line.size > 0) {
+            copy_text(text, line);
+            answer = Answer::typed;
+        }
         return;
     }
 
@@ -130,14 +132,24 @@ void detail::ask(const char* label, void* variable, const char* descriptor, doub
         put(prompt, unit);
     }
     put(prompt, "] ? ");
-    const bool read = take_line(prompt, in, line, edited);
+    const bool read = take_line(prompt, in, line, answer);
     const platform::CLocale c_locale;
-    if (!read || !detail::convert_line(line, code, variable)) std::memcpy(variable, &fallback_value, size);
+    if (read && detail::convert_line(line, code, variable)) {
+        answer = Answer::typed;
+    } else {
+        std::memcpy(variable, &fallback_value, size);
+    }
+}
+
+void vin(const char* label, void* variable, const char* descriptor, double fallback, const char* unit,
+         std::FILE* in, std::FILE* out, Answer& answer) {
+    detail::ask(label, variable, descriptor, fallback, unit, in, out, answer);
 }
 
 void vin(const char* label, void* variable, const char* descriptor, double fallback, const char* unit,
          std::FILE* in, std::FILE* out) {
-    detail::ask(label, variable, descriptor, fallback, unit, in, out, false);
+    Answer ignored;
+    detail::ask(label, variable, descriptor, fallback, unit, in, out, ignored);
 }
 
 }  // namespace console

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "console/stream.hpp"
 #include "streams.hpp"
@@ -229,6 +230,47 @@ TEST(Vin, EndOfInputTakesDefaults) {
     EXPECT_EQ(a, 3.121);
     EXPECT_EQ(b, -1.5);
     EXPECT_EQ(c, 2);
+}
+
+struct AnswerCase {
+    const char* name;
+    std::string input;
+    const char* descriptor;
+    std::vector<console::Answer> answers;  // of three calls in a row
+};
+
+// How each value came: from the line, the default for a line that gives
+// none, or the default at the end of input, which a last line without a
+// line end has not reached yet.
+TEST(Vin, TellsHowTheValueCame) {
+    using A = console::Answer;
+    // clang-format off
+    const AnswerCase cases[] = {
+        {"lines",                        "1\n2\n3\n",   "lf", {A::typed, A::typed, A::typed}},
+        {"Enter, letters",               "\nabc\n3\n",  "lf", {A::defaulted, A::defaulted, A::typed}},
+        {"the default typed",            "7\n7\n7\n",   "lf", {A::typed, A::typed, A::typed}},
+        {"the end after a line",         "1\n",         "lf", {A::typed, A::at_end, A::at_end}},
+        {"a last line without its end",  "1\n7",        "lf", {A::typed, A::typed, A::at_end}},
+        {"a last line that gives none",  "1\nx",        "lf", {A::typed, A::defaulted, A::at_end}},
+        {"no input",                     "",            "lf", {A::at_end, A::at_end, A::at_end}},
+        {"an integer out of range",      "70000\n",     "d",  {A::defaulted, A::at_end, A::at_end}},
+        {"a character",                  " \n\n",       "c",  {A::typed, A::defaulted, A::at_end}},
+        {"a text",                       "ab\n\n",      "s",  {A::typed, A::defaulted, A::at_end}},
+        {"a descriptor that reads none", "1\n",         "x",  {A::defaulted, A::defaulted, A::defaulted}},
+    };
+    // clang-format on
+    for (const AnswerCase& c : cases) {
+        std::vector<console::Answer> got;
+        dialogue(c.input, [&](std::FILE* in, std::FILE* out) {
+            for (int i = 0; i < 3; ++i) {
+                char variable[40] = "";
+                console::Answer a = console::Answer::typed;
+                console::vin("v", variable, c.descriptor, 7.0, "", in, out, a);
+                got.push_back(a);
+            }
+        });
+        EXPECT_EQ(got, c.answers) << c.name;
+    }
 }
 
 }  // namespace

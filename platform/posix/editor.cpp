@@ -7,7 +7,7 @@
 // interrupts. At every end of the program the terminal gets back the modes
 // it was found in, not libedit's own. libedit's routines come through
 // libraries.hpp; where the library cannot be loaded, the terminal is not
-// editable and its lines are read as from any stream.
+// read here and its lines are read as from any stream (read.cpp).
 #include <histedit.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -28,6 +28,7 @@
 #include "record.hpp"
 #include "screen.hpp"
 #include "session.hpp"
+#include "terminal_reader.hpp"
 
 namespace platform {
 
@@ -44,7 +45,6 @@ const char* program_name = "";         // name_program's
 const posix::Libedit* edit = nullptr;  // libedit's routines, once set_up has them
 EditLine* editor = nullptr;
 History* lines = nullptr;
-bool ended = false;  // the input has ended, or the editor failed: every later read gives false
 char prompt_text[prompt_size];
 const char* prompt_shown = "";  // the caller's text of the prompt being read
 posix::Answers answers{};
@@ -216,7 +216,7 @@ bool set_up() {
 // The prompt for the editor: the screen's colours, marked, and prompt; a
 // prompt too long for it is written before the read instead.
 void compose_prompt(const char* prompt) {
-    const char* colours = posix::screen_colours();
+    const char* colours = posix::colour_sequence();
     const std::size_t c = std::strlen(colours);
     const std::size_t p = std::strlen(prompt);
     std::size_t at = 0;
@@ -298,40 +298,21 @@ bool ends_before_the_read() {
     return true;
 }
 
-// The prompt of a read that the end of input answers, on a line of its own.
-void prompt_at_the_end(const char* prompt, bool shown_by_the_editor) {
-    if (shown_by_the_editor) {
-        posix::record_written(prompt, std::strlen(prompt));
-    } else {
-        std::fputs(prompt, stdout);
-    }
-    std::fputs("\n", stdout);
-    std::fflush(stdout);
-}
-
 }  // namespace
 
 void name_program(const char* name) { program_name = name; }
 
-bool input_is_editable() {
-    static const bool editable = isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1 && set_up();
-    return editable;
+bool posix::terminal_is_read() {
+    static const bool read = isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1 && set_up();
+    return read;
 }
 
-bool input_ended() { return ended; }
-
-bool read_line(const char* prompt, char* text, std::size_t room, std::size_t& length) {
+Read posix::read_terminal_line(const char* prompt, char* text, std::size_t room, std::size_t& length) {
     text[0] = '\0';
     length = 0;
-    if (!input_is_editable()) {
-        std::fputs(prompt, stdout);
-        std::fflush(stdout);
-        return false;
-    }
-    if (ended || ends_before_the_read()) {
-        ended = true;
-        prompt_at_the_end(prompt, false);
-        return false;
+    if (ends_before_the_read()) {
+        posix::prompt_at_the_end(prompt);
+        return Read::ended;
     }
     const std::uint64_t key = posix::prompt_key(prompt);
     load_history(key);
@@ -342,9 +323,11 @@ bool read_line(const char* prompt, char* text, std::size_t room, std::size_t& le
     const char* line = edit->el_gets(editor, &count);
     posix::set_reading(false);
     if (line == nullptr || count <= 0) {
-        ended = true;
-        prompt_at_the_end(prompt_shown, true);
-        return false;
+        // The editor showed the prompt: its line is ended.
+        posix::record_written(prompt_shown, std::strlen(prompt_shown));
+        std::fputs("\n", stdout);
+        std::fflush(stdout);
+        return Read::ended;
     }
     std::size_t n = static_cast<std::size_t>(count);
     if (line[n - 1] == '\n') --n;
@@ -357,7 +340,7 @@ bool read_line(const char* prompt, char* text, std::size_t room, std::size_t& le
     std::memcpy(text, line, kept);
     text[kept] = '\0';
     length = n;
-    return true;
+    return Read::line;
 }
 
 }  // namespace platform

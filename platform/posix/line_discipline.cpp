@@ -15,12 +15,11 @@
 #include "platform/platform.hpp"
 #include "screen.hpp"
 #include "session.hpp"
+#include "terminal_reader.hpp"
 
 namespace platform {
 
 namespace {
-
-bool ended = false;  // the input has ended, or a read failed: every later read gives false
 
 bool set_up() {
     posix::keep_modes();
@@ -31,7 +30,7 @@ bool set_up() {
 // The prompt, in the screen's colours where it is taken, through standard
 // output, so that the record holds it.
 void write_prompt(const char* prompt) {
-    std::fputs(posix::screen_colours(), stdout);
+    posix::write_colours();
     std::fputs(prompt, stdout);
 }
 
@@ -39,28 +38,15 @@ void write_prompt(const char* prompt) {
 
 void name_program(const char*) {}  // no editor to name
 
-bool input_is_editable() {
-    static const bool editable = isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1 && set_up();
-    return editable;
+bool posix::terminal_is_read() {
+    static const bool read = isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1 && set_up();
+    return read;
 }
 
-bool input_ended() { return ended; }
-
-bool read_line(const char* prompt, char* text, std::size_t room, std::size_t& length) {
+Read posix::read_terminal_line(const char* prompt, char* text, std::size_t room, std::size_t& length) {
     text[0] = '\0';
     length = 0;
-    if (!input_is_editable()) {
-        std::fputs(prompt, stdout);
-        std::fflush(stdout);
-        return false;
-    }
     write_prompt(prompt);
-    if (ended) {
-        // Each prompt after the end on a line of its own.
-        std::fputs("\n", stdout);
-        std::fflush(stdout);
-        return false;
-    }
     std::fflush(stdout);
     std::size_t n = 0;
     bool whole = false;  // a line end came
@@ -89,11 +75,10 @@ bool read_line(const char* prompt, char* text, std::size_t room, std::size_t& le
     text[n < room - 1 ? n : room - 1] = '\0';
     if (!whole) {
         // The end of input: a line typed before it (Ctrl-D after text, then
-        // Ctrl-D) is still a line; every later read ends at once.
-        ended = true;
+        // Ctrl-D) is still a line, the last one.
         std::fputs("\n", stdout);
         std::fflush(stdout);
-        if (n == 0) return false;
+        if (n == 0) return Read::ended;
     }
     // The terminal showed the line as it was typed, not through standard
     // output: the record gets it for the window drawn again later.
@@ -102,7 +87,7 @@ bool read_line(const char* prompt, char* text, std::size_t room, std::size_t& le
         posix::record_written("\n", 1);
     }
     length = n;
-    return true;
+    return whole ? Read::line : Read::last_line;
 }
 
 }  // namespace platform

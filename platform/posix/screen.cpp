@@ -1,11 +1,13 @@
 // The screen taken on a POSIX terminal: what it showed moved into the
 // scrollback, the window's size left as the user chose it, standard output
 // recorded so that the window can be drawn again whole, and everything
-// handed back at every end (session.cpp).
+// handed back at every end (session.cpp). Every control sequence of the
+// screen is written here.
 #include "screen.hpp"
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 
@@ -17,6 +19,32 @@
 namespace platform {
 
 namespace {
+
+static_assert(std::atomic<bool>::is_always_lock_free, "the handlers read flags that need no lock");
+
+constexpr char own_attributes[] = "\x1b[0m\x1b[J";  // SGR 0, then ED 0: erase from the cursor to the end
+constexpr char clear_home[] = "\x1b[2J\x1b[H";      // every cell in the colours, the cursor top left
+
+// The dialogue's colours as an SGR sequence, set before taken publishes it
+// to the handlers.
+char colours[24] = "";
+std::size_t colours_size = 0;
+std::atomic<bool> taken{false};
+std::atomic<bool> handed_back_for_good{false};
+
+// PC colour numbers (8 bright, 4 red, 2 green, 1 blue) as ECMA-48 colours,
+// whose order is red 1, green 2, blue 4: text 30-37, bright text 90-97,
+// background 40-47 (a bright background is shown as its plain colour, the
+// one every colour terminal has).
+unsigned ecma_colour(unsigned char pc) { return (pc & 4U) >> 2 | (pc & 2U) | (pc & 1U) << 2; }
+
+void compose_colours(const Colours& c) {
+    const unsigned text = ((c.text & 8U) != 0 ? 90U : 30U) + ecma_colour(c.text);
+    const unsigned background = 40U + ecma_colour(c.background);
+    const int n = std::snprintf(colours, sizeof colours, "\x1b[%u;%um", background, text);
+    colours_size = n > 0 && static_cast<std::size_t>(n) < sizeof colours ? static_cast<std::size_t>(n) : 0;
+    colours[colours_size] = '\0';
+}
 
 posix::Record record{};
 
@@ -60,6 +88,24 @@ void push_into_scrollback(Out& out, unsigned rows) {
 
 }  // namespace
 
+bool posix::screen_is_taken() { return taken.load() && !handed_back_for_good.load(); }
+
+const char* posix::colour_sequence() { return screen_is_taken() ? colours : ""; }
+
+void posix::write_colours() {
+    if (screen_is_taken()) std::fputs(colours, stdout);
+}
+
+void posix::write_colours_again() {
+    if (screen_is_taken()) write_all(STDOUT_FILENO, colours, colours_size);
+}
+
+void posix::write_own_attributes() {
+    if (screen_is_taken()) write_all(STDOUT_FILENO, own_attributes, sizeof own_attributes - 1);
+}
+
+void posix::screen_handed_back_for_good() { handed_back_for_good.store(true); }
+
 void posix::record_written(const char* bytes, std::size_t size) {
     if (screen_is_taken()) record_add(record, bytes, size);
 }
@@ -73,8 +119,8 @@ void posix::repaint(bool push_old, unsigned reserved) {
         out.add("\x1b[0m");
         push_into_scrollback(out, s.rows);
     }
-    out.add(screen_colours());
-    out.add("\x1b[2J\x1b[H");  // every cell in the colours, the cursor top left; the scrollback stays
+    out.add(colours);
+    out.add(clear_home);  // the scrollback stays
     const unsigned rows = s.rows > reserved ? s.rows - reserved : 0;
     // Whole lines, each ended as the terminal's own output processing would,
     // whatever mode the terminal is in.
@@ -85,22 +131,25 @@ void posix::repaint(bool push_old, unsigned reserved) {
     out.flush();
 }
 
-Screen take_screen(const Colours& colours) {
+bool take_screen(const Colours& c) {
     const posix::Size s = posix::window_size();
-    posix::publish_screen(colours.sequence);
-    if (s.rows > 0) {
-        Out out;
-        push_into_scrollback(out, s.rows);
-        std::fflush(stdout);
-        out.flush();
-    }
+    compose_colours(c);
+    posix::install_session();
+    taken.store(true);
+    std::fflush(stdout);
+    Out out;
+    if (s.rows > 0) push_into_scrollback(out, s.rows);
+    out.add(colours);
+    out.add(clear_home);
+    // Now, not with the first prompt: the screen is cleared before anything
+    // else shows.
+    out.flush();
     // From here on what the dialogue writes is recorded, and its writes
     // survive signals.
     if (isatty(STDOUT_FILENO) == 1) {
-        std::fflush(stdout);
         if (std::FILE* recorded = posix::terminal_stream(record_block)) stdout = recorded;
     }
-    return Screen::by_sequences;
+    return true;
 }
 
 }  // namespace platform

@@ -5,14 +5,13 @@
 //
 // clang-format off
 //   event          handler              does                                 state
-//   exit           hand_back_at_exit    flushes stdout, hands back           r found, taken,
-//                                                                            handed_back_for_good
-//   SIGINT, TERM,  hand_back_at_signal  hands back, then ends the program    r found, taken, reading, rest
+//   exit           hand_back_at_exit    flushes stdout, hands back           r found, the screen
+//   SIGINT, TERM,  hand_back_at_signal  hands back, then ends the program    r found, the screen, reading, rest
 //   HUP, QUIT                           by the same signal (SA_RESETHAND)
 //   SIGTSTP        suspend_at_signal    notes the modes in force, hands      w at_stop; r as a hand-back
 //                                       back, stops; once continued, takes
 //                                       SIGTSTP again
-//   SIGCONT        continue_at_signal   the modes of the stop again, the     r at_stop, colours, taken;
+//   SIGCONT        continue_at_signal   the modes of the stop again, the     r at_stop, the screen;
 //                                       colours again, a continue for the    w continues, wake
 //                                       main line
 //   SIGWINCH       resize_at_signal     a resize for the main line           w resizes, wake
@@ -20,11 +19,13 @@
 //
 // A hand-back puts back the modes as found (found) and, where the screen was
 // taken, writes what stands right of the cursor of a line being read (rest),
-// so that the cursor passes it, then the terminal's own attributes and an
-// erase from there to the end of the screen. The main line sets everything
-// a handler reads before it publishes it: the flags that publish (modes_kept,
-// taken, reading, rest_size) are lock-free atomics, stored after the plain
-// data they guard, so that a handler that sees the flag sees the data.
+// so that the cursor passes it, then has the screen (screen.cpp, which keeps
+// its state and writes its sequences) give the terminal its own attributes
+// and erase from there to the end of the screen. The main line sets
+// everything a handler reads before it publishes it: the flags that publish
+// (modes_kept, reading, rest_size, and the screen's) are lock-free atomics,
+// stored after the plain data they guard, so that a handler that sees the
+// flag sees the data.
 //
 // Every handler is installed with SA_RESTART, so that a write held up by
 // Ctrl-S or interrupted by a resize goes on; the main line learns of a
@@ -32,12 +33,9 @@
 // the redrawing there. The handlers call only async-signal-safe functions
 // (write, poll, tcgetattr, tcsetattr, tcgetpgrp, getpgrp, sigaction,
 // sigprocmask, raise) and build nothing but in fixed buffers.
-// libstdc++'s <atomic> needs glibc's extensions declared (its waiting on
-// an atomic calls syscall); the calls of this file are POSIX all the same.
-#if defined(__linux__) && !defined(_GNU_SOURCE)
-#define _GNU_SOURCE 1
-#endif
 #include "session.hpp"
+
+#include "screen.hpp"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -61,20 +59,11 @@ static_assert(std::atomic<bool>::is_always_lock_free, "the handlers read flags t
 static_assert(std::atomic<std::size_t>::is_always_lock_free, "the handlers read sizes that need no lock");
 static_assert(std::atomic<unsigned>::is_always_lock_free, "the handlers count events without a lock");
 
-constexpr char reset[] = "\x1b[0m";       // SGR 0: the terminal's own colours and attributes
-constexpr char erase_below[] = "\x1b[J";  // ED 0: erase from the cursor to the end of the screen
-
 // The modes of standard input as found, and as they were at a stop.
 termios found{};
 std::atomic<bool> modes_kept{false};
 termios at_stop{};
 std::atomic<bool> at_stop_kept{false};
-
-// The taken screen.
-char colours[posix::colours_max + 1];
-std::size_t colours_size = 0;
-std::atomic<bool> taken{false};
-std::atomic<bool> handed_back_for_good{false};  // by hand_back_now: the end hands back no screen again
 
 // The line being read.
 std::atomic<bool> reading{false};
@@ -113,15 +102,12 @@ void put_back_modes() {
 // erased in them.
 void hand_back() {
     put_back_modes();
-    if (!taken.load() || handed_back_for_good.load()) return;
+    if (!posix::screen_is_taken()) return;
     if (reading.load()) {
         const std::size_t n = rest_size.load();
         posix::write_all(STDOUT_FILENO, rest, n);
     }
-    char b[sizeof reset + sizeof erase_below];
-    std::memcpy(b, reset, sizeof reset - 1);
-    std::memcpy(b + sizeof reset - 1, erase_below, sizeof erase_below - 1);
-    posix::write_all(STDOUT_FILENO, b, sizeof reset + sizeof erase_below - 2);
+    posix::write_own_attributes();
 }
 
 extern "C" void hand_back_at_exit() {
@@ -164,7 +150,7 @@ extern "C" void suspend_at_signal(int) {
 extern "C" void continue_at_signal(int) {
     const int saved = errno;
     if (at_stop_kept.exchange(false) && may_set_modes()) tcsetattr(STDIN_FILENO, TCSANOW, &at_stop);
-    if (taken.load() && !handed_back_for_good.load()) posix::write_all(STDOUT_FILENO, colours, colours_size);
+    posix::write_colours_again();
     continues.fetch_add(1);
     wake_main_line();
     errno = saved;
@@ -230,19 +216,6 @@ void posix::install_session() {
     catch_unless_ignored(SIGWINCH, resize);
 }
 
-void posix::publish_screen(const char* sequence) {
-    const std::size_t n = std::strlen(sequence);
-    colours_size = n <= colours_max ? n : 0;
-    std::memcpy(colours, sequence, colours_size);
-    colours[colours_size] = '\0';
-    install_session();
-    taken.store(true);
-}
-
-const char* posix::screen_colours() { return colours; }
-
-bool posix::screen_is_taken() { return taken.load() && !handed_back_for_good.load(); }
-
 int posix::write_all(int fd, const char* text, std::size_t size) {
     const int saved = errno;
     int error = 0;
@@ -272,7 +245,7 @@ int posix::write_all(int fd, const char* text, std::size_t size) {
 
 void posix::hand_back_now() {
     hand_back();
-    handed_back_for_good.store(true);
+    screen_handed_back_for_good();
 }
 
 void posix::set_reading(bool now) {

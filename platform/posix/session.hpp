@@ -21,19 +21,6 @@ void keep_modes();
 // a signal interrupts goes on where it stopped.
 void install_session();
 
-// Publishes the taken screen to the handlers: colours (an SGR sequence of at
-// most colours_max bytes) is written again on continue, and every hand-back
-// gives the terminal its own attributes. Installs the session first.
-inline constexpr std::size_t colours_max = 31;
-void publish_screen(const char* colours);
-
-// The colour sequence published; empty while the screen is not taken.
-const char* screen_colours();
-
-// Whether the screen is taken (publish_screen was called) and not yet
-// handed back for good (hand_back_now).
-bool screen_is_taken();
-
 // Writes size bytes to descriptor fd, again after an interruption and on
 // from where a partial write stopped. Gives 0, or the errno of a write that
 // failed. Async-signal-safe; leaves errno as it was.

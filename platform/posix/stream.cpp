@@ -1,9 +1,7 @@
 // Streams of the platform's own over standard output: glibc's and the BSDs'
 // fopencookie, or macOS's funopen, the one call outside POSIX in the
-// platform, for which this file asks glibc for its extensions.
-#if defined(__linux__) && !defined(_GNU_SOURCE)
-#define _GNU_SOURCE 1
-#endif
+// platform. glibc declares fopencookie with its extensions, which g++ and
+// clang++ ask for on Linux whatever the program (libstdc++ needs them).
 #include "stream.hpp"
 
 #include <sys/types.h>

@@ -21,18 +21,16 @@ namespace {
 // Starts the fixture for `reads` reads on the terminal, in a process group
 // of its own (not orphaned, so that a stop signal stops it), with report as
 // its standard error; through strace when `traced` holds strace's own
-// arguments; with `mode` as its second argument when it is given. Gives the
-// process, or -1. Closes the program's end of the terminal in the test.
+// arguments. Gives the process, or -1. Closes the program's end of the
+// terminal in the test.
 pid_t start_fixture(platform::testing::PseudoTerminal& terminal, std::FILE* report, int reads,
-                    const char* const* traced = nullptr, const char* fixture = EDITOR_FIXTURE,
-                    const char* mode = nullptr) {
+                    const char* const* traced = nullptr, const char* fixture = EDITOR_FIXTURE) {
     const std::string count = std::to_string(reads);
     char* argv[16] = {};
     int n = 0;
     for (; traced != nullptr && traced[n] != nullptr; ++n) argv[n] = const_cast<char*>(traced[n]);
     argv[n++] = const_cast<char*>(fixture);
     argv[n++] = const_cast<char*>(count.c_str());
-    if (mode != nullptr) argv[n++] = const_cast<char*>(mode);
     // LeakSanitizer, in the sanitizer builds, does not run under strace.
     char term[] = "TERM=xterm";
     char no_leak_check[] = "ASAN_OPTIONS=detect_leaks=0";
@@ -40,17 +38,17 @@ pid_t start_fixture(platform::testing::PseudoTerminal& terminal, std::FILE* repo
     return platform::testing::start_on_terminal(terminal, report, argv, environment);
 }
 
-// What the fixture reported for `reads` reads of what was typed, in `mode`
-// when it is given; "(hung)" when it still waited after ten seconds. shown
-// receives what it wrote to the terminal.
+// What the fixture reported for `reads` reads of what was typed; "(hung)"
+// when it still waited after ten seconds. shown receives what it wrote to
+// the terminal.
 std::string lines_read(const std::string& typed, int reads, const char* fixture = EDITOR_FIXTURE,
-                       std::string* shown = nullptr, const char* mode = nullptr) {
+                       std::string* shown = nullptr) {
     platform::testing::PseudoTerminal terminal;
     std::FILE* report = circ::testing::temporary_file();
     if (!platform::testing::open_pseudo_terminal(terminal, 25, 80)) return "(no terminal)";
     if (write(terminal.master, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size()))
         return "(not typed)";
-    const pid_t pid = start_fixture(terminal, report, reads, nullptr, fixture, mode);
+    const pid_t pid = start_fixture(terminal, report, reads, nullptr, fixture);
     if (pid < 0) return "(not started)";
     const platform::testing::Ending e = platform::testing::collect(terminal, pid, 10);
     if (shown != nullptr) *shown = e.out;
@@ -107,28 +105,26 @@ TEST(LineDiscipline, ReadsOneLineAtATimeUntilTheEnd) {
         EXPECT_EQ(lines_read(c.typed, c.reads, LINE_DISCIPLINE_FIXTURE), c.reported) << c.name;
 }
 
-// The platform tells that the input has ended once a read has met the end
-// (the dialogue then knows that its prompts took their defaults), and not
-// before: not while the lines come, nor while a Ctrl-D typed ahead is still
-// unread. Without libedit a line typed before Ctrl-D is read whole and ends
-// the input with it.
-TEST(Editor, TellsThatTheInputEndedOnceAReadMetTheEnd) {
+// The read that meets the end of input says so (the dialogue then knows
+// that its prompts took their defaults), and none before it: not while the
+// lines come, nor while a Ctrl-D typed ahead is still unread. Without
+// libedit a line typed before Ctrl-D is read whole as the last line, and the
+// reads after it end at once, though the terminal would give more.
+TEST(Editor, TheReadThatMeetsTheEndSaysSo) {
     // clang-format off
     const Case cases[] = {
-        {"a line",                           "12\n",     1, "line '12' 2\ninput goes on\n"},
-        {"Ctrl-D at the first read",         "\x04",     1, "end\ninput ended\n"},
-        {"Ctrl-D typed ahead, still unread", "12\n\x04", 1, "line '12' 2\ninput goes on\n"},
-        {"Ctrl-D after a line",              "12\n\x04", 2, "line '12' 2\nend\ninput ended\n"},
-        {"reads after the end",              "\x04",     3, "end\nend\nend\ninput ended\n"},
+        {"a line",                           "12\n",     1, "line '12' 2\n"},
+        {"Ctrl-D at the first read",         "\x04",     1, "end\n"},
+        {"Ctrl-D typed ahead, still unread", "12\n\x04", 1, "line '12' 2\n"},
+        {"Ctrl-D after a line",              "12\n\x04", 2, "line '12' 2\nend\n"},
+        {"reads after the end",              "\x04",     3, "end\nend\nend\n"},
     };
     // clang-format on
     for (const char* fixture : {EDITOR_FIXTURE, LINE_DISCIPLINE_FIXTURE}) {
         for (const Case& c : cases)
-            EXPECT_EQ(lines_read(c.typed, c.reads, fixture, nullptr, "ended"), c.reported)
-                << fixture << ": " << c.name;
+            EXPECT_EQ(lines_read(c.typed, c.reads, fixture), c.reported) << fixture << ": " << c.name;
     }
-    EXPECT_EQ(lines_read("12\x04\x04", 1, LINE_DISCIPLINE_FIXTURE, nullptr, "ended"),
-              "line '12' 2\ninput ended\n");
+    EXPECT_EQ(lines_read("12\x04\x04", 2, LINE_DISCIPLINE_FIXTURE), "last line '12' 2\nend\n");
 }
 
 // At the end of input each prompt stands on a line of its own, and no "^D"

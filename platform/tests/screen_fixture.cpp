@@ -9,7 +9,8 @@
 //   TSTP                   raises SIGTSTP, as Ctrl-Z does, and once continued
 //                          (or at once, when it is ignored) writes "went on"
 //                          and returns 0.
-// The dialogue's colours are handed to the screen as "\x1b[42;93m".
+// The dialogue's colours are handed to the screen as PC colours 14 on 2,
+// bright yellow on green.
 #include <signal.h>
 
 #include <cstdio>
@@ -30,7 +31,7 @@ constexpr End ends[] = {
 
 int main(int argc, char** argv) {
     const char* end = argc > 1 ? argv[1] : "exit";
-    platform::take_screen({"\x1b[42;93m", 14, 2});
+    platform::take_screen({14, 2});
     std::fputs("point 3 - y [4.121] ? ", stdout);
     if (std::strcmp(end, "exit") == 0) return 1;
     int signal = SIGHUP;

@@ -124,17 +124,17 @@ BOOL WINAPI hand_back_at_event(DWORD event) {
 
 }  // namespace
 
-Screen take_screen(const Colours& colours) {
+bool take_screen(const Colours& colours) {
     HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
     Found before{out, {}};
-    if (!GetConsoleScreenBufferInfo(out, &before.screen)) return Screen::plain;
+    if (!GetConsoleScreenBufferInfo(out, &before.screen)) return false;
     found = before;
     dialogue = attribute_of(colours);
     std::atexit(hand_back_at_exit);
     SetConsoleCtrlHandler(hand_back_at_event, TRUE);
     push_into_buffer(out, before.screen);
     paint(out);
-    return Screen::painted;
+    return true;
 }
 
 }  // namespace platform

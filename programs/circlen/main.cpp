@@ -49,13 +49,12 @@ double length13 = 0.0;
 double length23 = 0.0;
 
 // Asks for one length; gives whether it took its default at the end of
-// input: the input had ended before the prompt, or ended at it with the
-// default stored (a last line typed without a line end is a value like any
-// other, and one equal to the default changes nothing).
+// input, as the console tells (a last line typed without a line end is a
+// value like any other).
 bool ask(const char* label, double& length, double fallback) {
-    const bool ended_before = console::input_ended();
-    console::vin(label, &length, "lf", fallback, "");
-    return ended_before || (console::input_ended() && length == fallback);
+    console::Answer answer = console::Answer::typed;
+    console::vin(label, &length, "lf", fallback, "", answer);
+    return answer == console::Answer::at_end;
 }
 
 // Asks for the three lengths; gives how many of them took their defaults at

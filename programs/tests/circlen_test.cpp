@@ -68,6 +68,10 @@ TEST(Circlen, Dialogues) {
          result("0.617476", "1.234951"), for_completed},
         {"the end within the first cycle is no refusal", "1\n", title + cycle + result("0.617476", "1.234951")},
         {"accepted at the last line, no line end", "1\n2\n3\n3\n4\n5", title + cycle + refused + cycle + right},
+        // Lengths typed as the defaults are lengths given, even on a last
+        // line without a line end.
+        {"the defaults typed after a refusal, no last line end", "1\n2\n3\n2\n1.1\n1.1",
+         title + cycle + refused + cycle + defaults},
         // Thin and needle-like triangles from a published table of hard cases.
         {"needle", "100000\n99999.99979\n0.00029\n", title + cycle + result("72499.999289", "144999.998579")},
         {"flat, long", "10000\n5000.000001\n15000\n",

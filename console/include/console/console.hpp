@@ -98,12 +98,13 @@ void vpr(const char* label, const void* value, const char* descriptor);
 // Asks for one value: writes "label [", the default as vpr shows it, then
 // " unit] ? " ("] ? " when unit is empty), flushes, and reads one line. When
 // standard input and output are a terminal (POSIX), the prompt goes to the
-// platform's line editor instead, in the screen's colours, and the line is
-// typed there with the editing keys and the lines given before in this run
-// (platform::read_line); what is shown and stored is the same. The
-// variable then holds the value converted from the start of the line
-// (leading blanks skipped, text after the number ignored: "12abc" gives 12,
-// "1,234" gives 1) or, when the line does not convert, the default:
+// platform's reader of the terminal instead, in the screen's colours, and
+// the line is typed there with the terminal's editing keys (with libedit,
+// also the lines given before in this run; platform::read_line); what is
+// shown and stored is the same. The variable then holds the value converted
+// from the start of the line (leading blanks skipped, text after the number
+// ignored: "12abc" gives 12, "1,234" gives 1) or, when the line does not
+// convert, the default:
 //   - the default is converted to the variable's type first: toward zero for
 //     integers (2.7 gives 2, -2.7 gives -2), clamped to the type's range, NaN
 //     to 0; to the nearest float for code 8;
@@ -123,12 +124,18 @@ void vpr(const char* label, const void* value, const char* descriptor);
 // "VIN ERROR" after "label [", reads nothing and leaves the variable alone.
 void vin(const char* label, void* variable, const char* descriptor, double fallback, const char* unit);
 
-// Whether vin has met the end of standard input (or a read error), on a
-// terminal through the line editor (Ctrl-D on an empty line) as from a file
-// or a pipe: every prompt from then on takes its default without waiting.
-// The prompt that met the end took its default, or a last line typed
-// without a line end before it (a pipe's last line; Ctrl-D after text where
-// the terminal's own line discipline reads). Reads nothing.
-bool input_ended();
+// How vin's variable got its value.
+enum class Answer {
+    typed,      // converted from the line read (for a text: the line, not empty)
+    defaulted,  // the default, for a line that did not convert (an empty one: Enter); a text
+                // kept; also where the descriptor cannot be classified and nothing is read
+    at_end,     // the default without a line: the input had ended (or failed) at or before this prompt
+};
+
+// vin, and answer tells how the variable got its value: a dialogue that
+// must not take defaults for values given learns it here. A last line
+// without a line end is a line like any other.
+void vin(const char* label, void* variable, const char* descriptor, double fallback, const char* unit,
+         Answer& answer);
 
 }  // namespace console

@@ -2,23 +2,22 @@
 // namesake in console.hpp, which passes standard input and output; tests and
 // other drivers of a dialogue hand in streams of their own. vin here writes
 // its prompt to out and reads the line from in, on a terminal too: the line
-// editor is the standard form's.
+// editor is for standard input and output.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 
-namespace console {
+#include "console/console.hpp"
 
-// Writes the sequences that colour and clear the screen to out, and flushes
-// it, when colour is true; else nothing. Taking the screen, and what is
-// handed back at the end, are the platform's (scrinit in console.hpp).
-void scrinit(std::FILE* out, bool colour);
+namespace console {
 
 std::int8_t cf(const char* descriptor, std::FILE* out);
 std::int16_t ndec(const void* value, const char* descriptor, std::FILE* out);
 void vpr(const char* label, const void* value, const char* descriptor, std::FILE* out);
 void vin(const char* label, void* variable, const char* descriptor, double fallback, const char* unit,
          std::FILE* in, std::FILE* out);
+void vin(const char* label, void* variable, const char* descriptor, double fallback, const char* unit,
+         std::FILE* in, std::FILE* out, Answer& answer);
 
 }  // namespace console

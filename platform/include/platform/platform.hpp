@@ -1,6 +1,7 @@
 // The operating system, behind one small interface: what standard output is,
 // the screen taken for a coloured dialogue and handed back at every end of
-// the run, a line read through the system's line editor on a terminal, '.'
+// the run, a line read from whatever the input is (a terminal through the
+// system's line editor, a file, a pipe) with the only record of its end, '.'
 // as the decimal point whatever the locale, and whether everything written
 // to standard output arrived.
 //
@@ -29,45 +30,33 @@ bool output_is_terminal();
 // standard output is a terminal, and nothing is written.
 bool colour_wanted();
 
-// The dialogue's colours, which the caller chooses, in the two forms the
-// systems take them in: sequence, the ECMA-48 SGR sequence that gives them
-// on a terminal (at most 31 bytes), and text and background, the same
-// colours as PC colour numbers 0 to 15 (8 bright, 4 red, 2 green, 1 blue),
-// for a console painted by the system's own calls.
+// The dialogue's colours, which the caller chooses, as PC colour numbers 0
+// to 15 (8 bright, 4 red, 2 green, 1 blue): the platform writes them on a
+// terminal as the ECMA-48 SGR sequence of the same colours, and paints a
+// Windows console in them through the system's own calls.
 struct Colours {
-    const char* sequence;
     unsigned char text;
     unsigned char background;
 };
 
-// How take_screen left the screen.
-enum class Screen {
-    plain,         // not taken: the dialogue writes its texts and nothing else
-    by_sequences,  // taken; the caller colours and clears it with ECMA-48 sequences
-    painted,       // taken, coloured (the PC colours of Colours) and cleared by the system's own calls
-};
-
-// Takes the screen of standard output for a coloured dialogue, never
-// changing the window's size: the dialogue is laid out for 80 x 25, and a
-// smaller window wraps and scrolls it (asking for a size the user did not
-// choose, and asking the old one back, both make a terminal cut the longer
-// rows).
+// Takes the screen of standard output for a coloured dialogue, colours it
+// and clears it, the cursor top left, never changing the window's size: the
+// dialogue is laid out for 80 x 25, and a smaller window wraps and scrolls it
+// (asking for a size the user did not choose, and asking the old one back,
+// both make a terminal cut the longer rows).
 //   - on POSIX it moves what the window shows into the terminal's
 //     scrollback (the cursor to the last row, as the terminal tells its size
 //     with TIOCGWINSZ, and a line feed for every row, so that the clear that
-//     follows loses nothing), and from then on records what standard output
-//     is given (a bounded record of its text, without control sequences), in
-//     a stream of the platform's whose writes go on after a signal
-//     interrupts them or Ctrl-S holds them up. After that the terminal takes
-//     the caller's colour and clear sequences (by_sequences);
+//     follows loses nothing), writes the colours' SGR sequence and the clear
+//     (CSI 2 J, CSI H), and from then on records what standard output is
+//     given (a bounded record of its text, without control sequences), in a
+//     stream of the platform's whose writes go on after a signal interrupts
+//     them or Ctrl-S holds them up. The colours are written again wherever
+//     the dialogue gets the terminal back: in front of every prompt read on
+//     the terminal (read_line), and on continue after a suspend;
 //   - on Windows it moves what the window shows up into the console's buffer
 //     the same way, by line feeds on the window's last row, and paints the
-//     window itself through the console's calls (painted).
-// colours are the dialogue's: the caller writes their sequence after
-// by_sequences, and the POSIX screen writes it again wherever the dialogue
-// gets the terminal back: in front of every prompt of the line editor
-// (read_line), and on continue after a suspend. Windows paints the window
-// in their PC colours itself.
+//     window itself through the console's calls.
 //
 // From then on the screen is handed back whenever the program ends: at exit,
 // after standard output has been flushed so that everything written comes
@@ -88,70 +77,80 @@ enum class Screen {
 // was started with ignored stays ignored. The handlers write only bytes built
 // in advance or in fixed buffers, with write(2), and every one of them is
 // installed with SA_RESTART, so that no write is cut short by it. Call at
-// most once, when colour_wanted; gives plain, having changed nothing, when
-// standard output has no screen to take.
-Screen take_screen(const Colours& colours);
+// most once, when colour_wanted. Gives whether the screen was taken; false,
+// having changed nothing, when standard output has no screen to take (a
+// Windows program whose output is no console).
+bool take_screen(const Colours& colours);
 
 // Gives the program's name to the system's line editor, which names its
 // settings by it (on POSIX libedit's el_init; nothing on Windows, nor in a
 // POSIX build without libedit). name is kept, not copied. Call it before the
-// first input_is_editable; without it the editor has an empty name.
+// first read_line; without it the editor has an empty name.
 void name_program(const char* name);
 
-// Whether lines of standard input are to be read through read_line: on POSIX
-// standard input and standard output are both terminals and the line editor
-// could be set up there (not where libedit cannot be loaded); never on
-// Windows, whose console edits a line itself (arrows, F7 for earlier lines)
-// before the program reads it. Decided at the
-// first call, which sets the editor up, and kept; nothing of the editor runs
-// when this is false.
-bool input_is_editable();
+// What read_line found.
+enum class Read {
+    line,       // a line, ended by its line end
+    last_line,  // a line without a line end, and after it the end of input
+    ended,      // no line: the input had ended, or a read failed
+};
 
-// Reads one line of standard input through the system's line editor (on
-// POSIX libedit, in its emacs key bindings), after standard output has been
-// flushed. The editor works in the character set that the locale names
-// (LC_ALL, LC_CTYPE, LANG; UTF-8 where they name none, as in the C locale),
-// shows every character typed and hands the whole line on in that set.
-// prompt, a text without a line end, stands in front of the line, in the
-// screen's colours when take_screen coloured it. The keys: Left, Right, Home
-// and End (Ctrl-A, Ctrl-E) move, Backspace and Delete erase a character,
-// Ctrl-W the word before the cursor, Ctrl-K the rest of the line, Ctrl-U the
-// whole line; Up and Down go through the answers given before in this run,
-// first the one given last at the same prompt (the same text of prompt),
-// then the others, newest first; empty answers are not kept, nor the same
-// answer twice in a row. Where the screen was taken, after fg (what the
-// window showed going into the scrollback first), a change of the window's
-// size and Ctrl-L the window is drawn again whole: every row in the
-// dialogue's colours, as much of what the dialogue wrote as fits, and the
-// prompt with what was typed on the cursor's row; the scrollback is never
+// Reads one line from in, whatever in is, and tells whether the input ended.
+// The line, without its line end, goes to text: its first room - 1 bytes and
+// a zero byte; length receives the line's whole length, which may be more
+// (the rest is read and dropped). room is at least 1.
+//
+// Where in is standard input and, on POSIX, standard input and standard
+// output are both terminals, prompt (a text without a line end) is shown in
+// front of the line, in the screen's colours when take_screen coloured it,
+// and the line is typed at the terminal:
+//   - through libedit, in its emacs key bindings, where the build has it and
+//     the library can be loaded. It works in the character set that the
+//     locale names (LC_ALL, LC_CTYPE, LANG; UTF-8 where they name none, as in
+//     the C locale), shows every character typed and hands the whole line on
+//     in that set. The keys: Left, Right, Home and End (Ctrl-A, Ctrl-E) move,
+//     Backspace and Delete erase a character, Ctrl-W the word before the
+//     cursor, Ctrl-K the rest of the line, Ctrl-U the whole line; Up and Down
+//     go through the answers given before in this run, first the one given
+//     last at the same prompt (the same text of prompt), then the others,
+//     newest first; empty answers are not kept, nor the same answer twice in
+//     a row. Ctrl-D on an empty line ends the input and writes no "^D"; a
+//     Ctrl-D typed before the read ends the input too, and so does one that
+//     comes as the editor starts to read;
+//   - elsewhere in the terminal's own line discipline: Backspace, Ctrl-U,
+//     Ctrl-W and Ctrl-D as stty names them, every byte passed as typed. Ctrl-D
+//     after text, then Ctrl-D again, gives that text as the last line.
+// Where the screen was taken, after fg (what the window showed going into
+// the scrollback first), a change of the window's size and (with libedit)
+// Ctrl-L the window is drawn again whole: every row in the dialogue's
+// colours, as much of what the dialogue wrote as fits, and the prompt (with
+// libedit, and what was typed) on the cursor's row; the scrollback is never
 // erased. Lines typed or pasted ahead are read one at a time, each by its
-// own call. The line, without its line end, goes to text: its first room - 1
-// bytes and a zero byte; length receives the line's whole length, which may
-// be more. At the end of input (Ctrl-D on an empty line, which writes no
-// "^D"), or when the editor fails, gives false with an empty text, and the
-// prompt's line is ended; so does every later call, without waiting, after
-// writing its prompt and a line end, so that each question and its default
-// still show, each on a line of its own; a Ctrl-D typed before the read ends
-// the input too, and so does one that comes as the editor starts to read.
-// Signals reach the program's handlers (take_screen) while the editor reads;
-// a signal the program was started with ignored stays ignored, and the line
-// goes on. The terminal's modes as they were before the first read (termios:
-// what stty shows) are put back at every end of the program and on suspend,
-// where the screen is handed back (take_screen), whether the screen was taken
-// or not, and the editor's own are taken again on continue. room is at
-// least 1. On Windows, where input_is_editable is false, it is never called,
-// and gives false with an empty text at once.
-bool read_line(const char* prompt, char* text, std::size_t room, std::size_t& length);
-
-// Whether read_line has met the end of standard input: Ctrl-D on an empty
-// line, or a failure of the editor or of a read, after which every later
-// call gives false at once. The call that met it may still have given a
-// line typed before the end (Ctrl-D after text, without the line editor).
-// False until then, and in a program that never read through read_line. On
-// Windows, where input is never editable and read_line is never called,
-// whether standard input has ended or failed. Nothing is read, and the
-// editor is not set up.
-bool input_ended();
+// own call. At the end of input the prompt's line is ended. Signals reach
+// the program's handlers (take_screen) while the line is read; a signal the
+// program was started with ignored stays ignored, and the line goes on. The
+// terminal's modes as they were before the first read (termios: what stty
+// shows) are put back at every end of the program and on suspend, where the
+// screen is handed back (take_screen), whether the screen was taken or not,
+// and the reader's own are taken again on continue.
+//
+// Everywhere else (a file, a pipe, a stream other than standard input, and
+// on Windows the console, which edits a line itself before the program reads
+// it: arrows, F7 for earlier lines) prompt is written to out and out is
+// flushed, then the line is read from the stream: a carriage return just
+// before the line end (or the end of input) belongs to the line end.
+//
+// This call keeps the end of standard input: once a read of it gave
+// last_line or ended, every later one gives ended at once, without waiting,
+// after writing its prompt (on a terminal, and its line end, so that each
+// question and its default still show, each on a line of its own). Another
+// stream's end is kept by the stream itself (its end-of-file and error
+// indicators): from then on it gives ended at once, whatever the stream would
+// do on another read (a terminal offers more after Ctrl-D). On POSIX the
+// first read of a terminal sets its reader up; nothing of it runs for files
+// and pipes.
+Read read_line(std::FILE* in, std::FILE* out, const char* prompt, char* text, std::size_t room,
+               std::size_t& length);
 
 // While an object of this class lives, the calling thread formats and reads
 // numbers with '.' as the decimal point and plain ASCII character classes
