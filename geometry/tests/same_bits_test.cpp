@@ -219,27 +219,27 @@ TEST(SameBits, ArithmeticRoutines) {
         {"circr, flat", circr_digest, 1, 0xaddce79b6366a8deu},
         {"circr, needles", circr_digest, 2, 0xcf1bf3b54f94b649u},
         {"circr, tiny to huge", circr_digest, 3, 0x41594b33e6a5a965u},
-        {"isect, any lines", isect_digest, 0, 0x10d21a5900738ad0u},
-        {"isect, nearly parallel", isect_digest, 1, 0x588a94585eacb73eu},
+        {"isect, any lines", isect_digest, 0, 0x2e22b6029e641b62u},
+        {"isect, nearly parallel", isect_digest, 1, 0x07f824420ef5113bu},
     };
     // clang-format on
     for (const Recorded& row : rows) EXPECT_EQ(hex(row.digest(row.family)), hex(row.recorded)) << row.name;
 }
 
-// apex and bisect take their angles from the C library's acos, atan2, cos
-// and sin, which C libraries round differently: their bits are the same
+// apex and bisect take their angles from the C library's atan2, cos and
+// sin, which C libraries round differently: their bits are the same
 // wherever the C library is glibc (on x86-64, 64-bit ARM and s390x alike),
 // not with Windows's, nor with glibc on 32-bit ARM, whose floating point
 // has no fused multiply-add for those functions to use.
 TEST(SameBits, ApexThroughTheCLibrary) {
 #if !defined(__GLIBC__) || (defined(__arm__) && !defined(__ARM_FEATURE_FMA))
-    GTEST_SKIP() << "apex's bits follow the C library's acos, atan2, cos and sin, recorded with glibc's "
+    GTEST_SKIP() << "apex's bits follow the C library's atan2, cos and sin, recorded with glibc's "
                     "where it has a fused multiply-add";
 #endif
     // clang-format off
     const Recorded rows[] = {
-        {"apex", apex_digest, 0, 0xeedc5c353401cb56u},
-        {"bisect", apex_digest, 1, 0x8dc1fd792c6dcaaau},
+        {"apex", apex_digest, 0, 0x9182c7c2100202a0u},
+        {"bisect", apex_digest, 1, 0x497d767c3e674ec5u},
     };
     // clang-format on
     for (const Recorded& row : rows) EXPECT_EQ(hex(row.digest(row.family)), hex(row.recorded)) << row.name;

@@ -16,18 +16,25 @@ namespace geometry {
 
 // The third vertex P of a triangle P1 P2 P with |P1 P| = d1 and |P2 P| = d2:
 // (xa, ya) is the solution to the right of the directed line P1 to P2,
-// (xb, yb) its mirror image to the left. Both are placed from P1 at the
-// distance d1, with angles from the half-angle formula carried in degrees.
-// Accurate to about 1e-14 of the lengths for a well-shaped triangle. A small
-// angle θ (radians) loses more: its half-angle cosine lies near 1, where the
-// arc cosine magnifies the cosine's last-place error to about 4e-16/θ, so a
-// vertex placed through an angle of 1e-6 is off by about 4e-10·d1, and one
-// through an angle below about 1e-8 by up to about 2e-7·d1.
+// (xb, yb) its mirror image to the left. Whether the lengths make a
+// triangle is decided exactly for the values as stored (|d1 - d2| <=
+// |P1 P2| <= d1 + d2, compared through their squares), so a needle whose
+// sides differ in their last places is a triangle and has its vertex. Both
+// solutions are placed from P1 at the distance d1, turned from the base by
+// the angle at P1, which the two-argument arc tangent gives from 4·area and
+// d1² + |P1 P2|² - d2², both formed exactly: within 2^-51 radians for every
+// shape, angles near 0 and near π included. Carried in degrees (with the
+// decimal 3.1415926535898 for π) through the C library's atan2, cos and
+// sin, a vertex is within 6e-15·d1 of the exact one, plus a unit in the
+// last place of its coordinates; as those functions round differently from
+// one C library to another, the last bits may differ between targets.
 //   - d2 > d1 + |P1 P2|: both solutions lie on the line P1 P2, at d1 from P1
-//     on the side away from P2 (the cosines are capped at 1).
-//   - d1 + d2 = |P1 P2|: both solutions are the point of the segment.
-//   - P1 = P2, d1 = 0 or d2 = 0, and d1 > d2 + |P1 P2| or |P1 P2| > d1 + d2:
-//     the arithmetic leaves the reals and the outputs are NaN or infinite.
+//     on the side away from P2.
+//   - d1 + d2 = |P1 P2|: both solutions are the point of the segment; and
+//     d1 = d2 + |P1 P2|: the point beyond P2.
+//   - No triangle, and all four outputs NaN: a coordinate or length that is
+//     not finite, d1 <= 0 or d2 <= 0, P1 = P2, d1 > d2 + |P1 P2|, or
+//     |P1 P2| > d1 + d2.
 void apex(double x1, double y1, double d1, double x2, double y2, double d2, double& xa, double& ya,
           double& xb, double& yb);
 
@@ -39,10 +46,14 @@ void bisect(double x1, double y1, double x2, double y2, double& xa, double& ya, 
 
 // The meeting point (x, y) of the line through P1 and P2 and the line through
 // P3 and P4, unbounded both. Gives 1, or 0 with x = y = 0 when the
-// determinant of the two directions is zero or not a number: parallel
-// lines, one line given twice, or a line whose two points coincide. There is
-// no tolerance: a tiny determinant is divided by. Computed relative to P1, so
-// lines far from the origin keep their digits.
+// determinant of the two directions, (y2 - y1)(x4 - x3) - (y4 - y3)(x2 - x1)
+// taken exactly (not as rounded), is zero: parallel lines, one line given
+// twice, or a line whose two points coincide; and when a coordinate is not
+// finite. There is no tolerance: a tiny determinant is divided by, so
+// (0, 0)-(1, 1) and (2^-60, 1)-(1, 2), whose determinant is -2^-60 and
+// rounds to 0, meet near (2^60, 2^60). Computed relative to P1, so lines far
+// from the origin keep their digits; a meeting point beyond the doubles has
+// infinite coordinates.
 std::int16_t isect(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
                    double& x, double& y);
 
