@@ -30,17 +30,14 @@ namespace {
 constexpr const char* name = "circlen";
 
 constexpr frontend::Usage usage = {
-    name,
-    "Asks for the three distances between three points (length 1-2, 1-3 and\n"
-    "2-3) and prints the radius and the diameter of the circle through them, to\n"
-    "six decimals. Lengths that form no triangle are refused, and all three are\n"
-    "asked for again.\n",
-    "the circle was printed",
-    "the output was lost, the input ended after lengths were refused (the\n"
-    "         result is the defaults'), or the drawing could not be written",
-    "A drawing shows the triangle of the accepted lengths (point 1 at the origin,\n"
-    "point 2 on the x axis), its sides labelled, the circle, its centre, and the\n"
-    "result as printed.\n",
+    .name = name,
+    .purpose =
+        "Asks for the three distances between three points and prints the radius and\n"
+        "the diameter of the circle through them; asks again for lengths that form no\n"
+        "triangle.\n",
+    .success = "the circle was printed",
+    .failure =
+        "the output was lost, the input ended after refused lengths, or the drawing could not be written",
 };
 
 // The three lengths, asked anew in every cycle.

@@ -22,16 +22,12 @@ namespace {
 constexpr const char* name = "circxy";
 
 constexpr frontend::Usage usage = {
-    name,
-    "Asks for the x and the y coordinate of three points, one prompt for each,\n"
-    "and prints the radius and the centre of the circle through them, to four\n"
-    "decimals. The points may be numbered in any order.\n",
-    "the circle was printed",
-    "the points determine no circle, the output was lost, or the\n"
-    "         drawing could not be written",
-    "A drawing shows the three points, numbered, the circle, its centre, the radius\n"
-    "to point 1, and the result as printed; points that determine no circle are\n"
-    "drawn with the reason as the title.\n",
+    .name = name,
+    .purpose =
+        "Asks for the x and the y coordinate of three points and prints the radius\n"
+        "and the centre of the circle through them, to four decimals.\n",
+    .success = "the circle was printed",
+    .failure = "the points determine no circle, the output was lost, or the drawing could not be written",
 };
 
 const char* no_circle_message(geometry::CircleStatus c) {

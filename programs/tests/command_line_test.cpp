@@ -104,10 +104,10 @@ TEST(CommandLine, AnswersWithoutTheDialogue) {
             EXPECT_EQ(o.input_read, 0) << shown << ": standard input was read";
             EXPECT_EQ(o.out.find("CIRCLE THROUGH THREE POINTS"), std::string::npos) << shown;
             switch (c.answer) {
-                case Answer::usage:
+                case Answer::usage: {
                     EXPECT_EQ(o.out.rfind(
                                   as_written("Usage: " + p.name + " [--drawing FILE [--unit UNIT]]\n       " +
-                                             p.name + " -h | --help | --version\n\n"),
+                                             p.name + " -h | --help | --version\n"),
                                   0),
                               0u)
                         << o.out;
@@ -121,23 +121,35 @@ TEST(CommandLine, AnswersWithoutTheDialogue) {
                         << o.out;
                     EXPECT_NE(o.out.find(as_written(end_of_input)), std::string::npos) << o.out;
                     EXPECT_NE(o.out.find(as_written(editing)), std::string::npos) << o.out;
-                    for (const char* status :
-                         {"\n  0      ", "\n  1      ",
-                          "\n  2      an argument, option or value the program does not take\n",
-                          "\n  128+n  "}) {
-                        EXPECT_NE(o.out.find(as_written(status)), std::string::npos)
-                            << shown << ": " << status;
+                    EXPECT_NE(o.out.find(as_written("\nExit status: 0 the circle was printed; 1 ")),
+                              std::string::npos)
+                        << o.out;
+                    EXPECT_NE(o.out.find(p.name + "(1)."), std::string::npos) << o.out;
+                    // The usage fits the screen the dialogue is laid out
+                    // for, 80 x 25, with a line left for the prompt after it.
+                    int lines = 0;
+                    for (std::size_t at = 0; at < o.out.size(); ++lines) {
+                        std::size_t end = o.out.find('\n', at);
+                        if (end == std::string::npos) end = o.out.size();
+                        std::size_t width = end - at;
+                        if (width > 0 && o.out[end - 1] == '\r') --width;
+                        EXPECT_LE(width, 79u) << shown << ": " << o.out.substr(at, end - at);
+                        at = end + 1;
                     }
+                    EXPECT_LE(lines, 24) << o.out;
                     EXPECT_EQ(o.err, "") << shown;
                     EXPECT_EQ(o.status, 0) << shown;
                     break;
+                }
                 case Answer::version:
                     EXPECT_EQ(
                         o.out,
                         as_written(p.name + " (circ) " + VERSION +
                                    "\n"
                                    "Copyright (C) 2026 The circ developers\n"
-                                   "License MIT: the file LICENSE, or <https://opensource.org/license/mit>.\n"
+                                   "License MIT <https://opensource.org/license/mit>; the text is in\n" +
+                                   LICENSE_FILE +
+                                   ".\n"
                                    "This is free software: you are free to change and redistribute it.\n"
                                    "There is NO WARRANTY, to the extent permitted by law.\n"))
                         << shown;

@@ -14,29 +14,29 @@ namespace {
 // The project's version, defined by the build from its one source.
 constexpr const char* version = CIRC_VERSION;
 
-// What every prompt of both dialogues does with what is typed. The input
-// ends at the keys of the system's own terminal: Ctrl-Z then Enter at a
-// Windows console, Ctrl-D at a POSIX terminal.
+// Where the installed program's licence is, from the build: a path, or
+// words for the file beside the program.
+constexpr const char* licence_file = CIRC_LICENSE_FILE;
+
+// What every prompt of both dialogues does with what is typed, and how a
+// line is typed. The input ends at the keys of the system's own terminal:
+// Ctrl-Z then Enter at a Windows console, Ctrl-D at a POSIX terminal.
 #ifdef _WIN32
 constexpr const char* keys =
     "At a prompt, Enter keeps the default shown in brackets, and so does a line\n"
     "that does not begin with a number. Ctrl-Z then Enter at a prompt ends the\n"
-    "input: that prompt and every one after it take their defaults. Give every\n"
-    "value in the same unit and type no unit; the results are in that unit.\n"
-    "\n"
-    "At the console the line is edited with the console's own keys: Left, Right,\n"
-    "Home, End, Backspace, Delete; Up and Down bring back the lines typed before.\n";
+    "input: that prompt and every one after it take their defaults.\n";
+constexpr const char* editing =
+    "At the console the line is edited with the console's own keys, and Up and\n"
+    "Down bring back the lines typed before.\n";
 #else
 constexpr const char* keys =
     "At a prompt, Enter keeps the default shown in brackets, and so does a line\n"
     "that does not begin with a number. Ctrl-D at a prompt ends the input: that\n"
-    "prompt and every one after it take their defaults. Give every value in the\n"
-    "same unit and type no unit; the results are in that unit.\n"
-    "\n"
-    "On a terminal the line can be edited: Left, Right, Home, End, Backspace,\n"
-    "Delete, Ctrl-A, Ctrl-E, Ctrl-K (to its end), Ctrl-U (all of it), Ctrl-W (the\n"
-    "word before the cursor); Up and Down bring back the answers given before.\n"
-    "Ctrl-Z suspends the program and fg brings the dialogue back.\n";
+    "prompt and every one after it take their defaults.\n";
+constexpr const char* editing =
+    "On a terminal the line can be edited, Up and Down bring back the answers\n"
+    "given before, and Ctrl-Z suspends the program (fg brings it back).\n";
 #endif
 
 enum Id { help, version_option, drawing, unit };
@@ -53,49 +53,65 @@ constexpr int option_count = sizeof options / sizeof options[0];
 // The units by name, in the order of Unit after none.
 constexpr const char* unit_names[] = {"mm", "cm", "m", "in", "ft"};
 
+// Writes text to standard output in lines of at most 79 columns, broken
+// at spaces (a word longer than a line stands alone on its line).
+void write_wrapped(const char* text) {
+    constexpr std::size_t width = 79;
+    std::size_t column = 0;
+    while (*text != '\0') {
+        while (*text == ' ') ++text;
+        const std::size_t length = std::strcspn(text, " ");
+        if (length == 0) break;
+        if (column > 0 && column + 1 + length > width) {
+            std::fputc('\n', stdout);
+            column = 0;
+        } else if (column > 0) {
+            std::fputc(' ', stdout);
+            ++column;
+        }
+        std::fwrite(text, 1, length, stdout);
+        column += length;
+        text += length;
+    }
+    if (column > 0) std::fputc('\n', stdout);
+}
+
+// The usage, within 24 lines: what the program does, its options, the keys
+// at a prompt and the exit statuses. The manual page says the rest.
 void write_usage(const Usage& usage) {
     std::printf(
         "Usage: %s [--drawing FILE [--unit UNIT]]\n"
-        "       %s -h | --help | --version\n\n",
+        "       %s -h | --help | --version\n",
         usage.name, usage.name);
     std::fputs(usage.purpose, stdout);
     std::fputs(
         "\nOptions:\n"
-        "  --drawing FILE  after the result, draw it in FILE: an SVG picture to look at\n"
-        "                  and print when FILE ends in .svg, a DXF drawing for CAD and\n"
-        "                  CAM programs when it ends in .dxf; the dialogue is the same\n"
-        "  --unit UNIT     the unit of the typed values, mm, cm, m, in or ft: the SVG\n"
-        "                  prints at true size and the DXF names the unit; without it\n"
-        "                  the SVG is scaled to its page, with a scale bar\n"
+        "  --drawing FILE  after the result, draw it in FILE: an SVG picture (.svg) or\n"
+        "                  a DXF drawing for CAD and CAM programs (.dxf)\n"
+        "  --unit UNIT     the values' unit (mm, cm, m, in, ft), for a true-size drawing\n"
         "  -h, --help      show this help and exit\n"
-        "  --version       show the version and exit\n"
-        "Long options may be shortened to any beginning no other option shares.\n\n",
-        stdout);
-    std::fputs(usage.drawing, stdout);
-    std::fputs(
-        "When the circle is over five times as wide as the points lie apart, the arc\n"
-        "through them is drawn instead, with its chord, its sagitta and the way to the\n"
-        "centre. The DXF has the centre and radius as stored, to 17 digits, and its\n"
-        "texts on a layer LABELS of their own.\n\n",
+        "  --version       show the version and exit\n\n",
         stdout);
     std::fputs(keys, stdout);
-    std::printf(
-        "\nExit status:\n"
-        "  0      %s\n"
-        "  1      %s\n"
-        "  2      an argument, option or value the program does not take\n"
-        "  128+n  ended by signal n (130 for Ctrl-C)\n",
-        usage.success, usage.failure);
+    std::fputs(editing, stdout);
+    char statuses[512];
+    std::snprintf(statuses, sizeof statuses,
+                  "Exit status: 0 %s; 1 %s; 2 a command line the program does not take; 128+n "
+                  "ended by signal n. More in %s(1).",
+                  usage.success, usage.failure, usage.name);
+    std::fputc('\n', stdout);
+    write_wrapped(statuses);
 }
 
 void write_version(const Usage& usage) {
     std::printf(
         "%s (circ) %s\n"
         "Copyright (C) 2026 The circ developers\n"
-        "License MIT: the file LICENSE, or <https://opensource.org/license/mit>.\n"
+        "License MIT <https://opensource.org/license/mit>; the text is in\n"
+        "%s.\n"
         "This is free software: you are free to change and redistribute it.\n"
         "There is NO WARRANTY, to the extent permitted by law.\n",
-        usage.name, version);
+        usage.name, version, licence_file);
 }
 
 // Whether text ends in ending, letters in any case (ASCII).

@@ -10,10 +10,9 @@ namespace frontend {
 // What a program says about itself in its usage.
 struct Usage {
     const char* name;     // the program's name, as its messages give it: "circxy"
-    const char* purpose;  // what it asks for and what it prints: whole lines
+    const char* purpose;  // what it asks for and what it prints: two whole lines
     const char* success;  // what exit status 0 means: "the circle was printed"
-    const char* failure;  // what exit status 1 means
-    const char* drawing;  // what a drawing shows: whole lines
+    const char* failure;  // what exit status 1 means, a phrase without line breaks
 };
 
 // The unit of the typed numbers, which gives a drawing its true size.
@@ -37,9 +36,9 @@ struct Request {
 // request filled in, the screen and standard input untouched. Otherwise
 // gives true and status, the status to end with, and the dialogue is not to
 // run:
-//   --help, -h   the usage on standard output (what the program asks for,
-//                the options, the keys at a prompt, the exit statuses);
-//                exit_success, at once, whatever follows
+//   --help, -h   the usage on standard output, at most 24 lines (what the
+//                program asks for, the options, the keys at a prompt, the
+//                exit statuses); exit_success, at once, whatever follows
 //   --version    "NAME (circ) VERSION", a copyright line, the licence and
 //                the no-warranty line on standard output; exit_success, at
 //                once, whatever follows
