@@ -31,10 +31,31 @@ foreach(page IN LISTS pages)
     compress(${page})
 endforeach()
 
+# The licence is the copyright file, in Debian's format, which names it
+# and its holders; the LICENSE that cmake --install puts there would be a
+# second copy (lintian: extra-license-file).
 file(MAKE_DIRECTORY ${doc})
+file(REMOVE ${doc}/LICENSE)
 file(COPY_FILE ${CPACK_CIRC_SOURCE_DIR}/packaging/debian/copyright ${doc}/copyright)
 file(COPY_FILE ${CPACK_CIRC_BINARY_DIR}/packaging/changelog ${doc}/changelog)
 compress(${doc}/changelog)
+
+# The modes Debian gives, whatever the builder's umask (which the folders
+# that the install made, the copies and the compressed files took): every
+# folder and program 0755, every other file 0644. The same sources then
+# give the same package under umask 022, 002 or 077.
+file(GLOB_RECURSE entries LIST_DIRECTORIES true ${CPACK_TEMPORARY_DIRECTORY}/*)
+list(APPEND entries ${CPACK_TEMPORARY_DIRECTORY})
+foreach(entry IN LISTS entries)
+    if(IS_DIRECTORY ${entry})
+        list(APPEND executable ${entry})
+    else()
+        list(APPEND readable ${entry})
+    endif()
+endforeach()
+file(CHMOD ${readable} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+file(CHMOD ${executable} ${programs} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                                 WORLD_READ WORLD_EXECUTE)
 
 # dpkg-shlibdeps, which CPack runs for the Depends field of a dynamically
 # linked package, looks for the libraries of the architecture it is told is
@@ -43,20 +64,4 @@ compress(${doc}/changelog)
 # installed multiarch (/usr/lib/aarch64-linux-gnu).
 if(NOT DEFINED ENV{DEB_HOST_ARCH})
     set(ENV{DEB_HOST_ARCH} ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE})
-endif()
-
-# The same sources give the same package: every time in it is that of the
-# last commit (CPack takes SOURCE_DATE_EPOCH for the files' times and the
-# archives' headers), unless the caller gave one.
-if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
-    find_program(git git)
-    if(git)
-        execute_process(COMMAND ${git} log -1 --format=%ct WORKING_DIRECTORY ${CPACK_CIRC_SOURCE_DIR}
-                        OUTPUT_VARIABLE commit_time OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-    endif()
-    if(commit_time MATCHES "^[0-9]+$")
-        set(ENV{SOURCE_DATE_EPOCH} ${commit_time})
-    else()
-        message(WARNING "not a git checkout: the package's times are the files' own")
-    endif()
 endif()

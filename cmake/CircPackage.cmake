@@ -10,6 +10,9 @@ set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_CIRC_SOURCE_DIR ${PROJECT_SOURCE_DIR})  # for the scripts that CPack runs
+# The package's times, and the programs' as strip writes them again: the
+# last commit's (read by cpack when it starts, before the install).
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/CircPackageTime.cmake)
 
 if(WIN32)
     # circxy.exe and circlen.exe (in the zip's folder itself: the windows
@@ -20,10 +23,15 @@ if(WIN32)
     configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt.in
                    ${PROJECT_BINARY_DIR}/packaging/README.txt @ONLY NEWLINE_STYLE CRLF)
     # The licence file: this project's licence, then the notices of what
-    # the static link puts into every program: the mingw-w64 runtime and
-    # winpthreads (whose licences ask for their notices in the documentation
-    # of a binary), as Debian's mingw-w64 packages give them, and a word on
-    # GCC's runtime libraries.
+    # the static link puts into every program, as Debian's mingw-w64
+    # packages give them: the mingw-w64 runtime's start-up code (public
+    # domain) and the rest of its C runtime (ZPL 2.1), the formatted output
+    # and number reading from gdtoa (Lucent, David M. Gay), and winpthreads
+    # (expat, Lockless Inc.), whose licences ask for their notices in the
+    # documentation of a binary; and a word on GCC's runtime libraries. The
+    # parts are those a link map of the programs shows (x86_64-w64-mingw32-g++
+    # -Wl,-Map); the notices of the rest of the copyright file (headers,
+    # tools, other libraries) do not apply.
     set(CIRC_MINGW_NOTICES /usr/share/doc/mingw-w64-common/copyright
         CACHE FILEPATH "The notices of the mingw-w64 runtime and winpthreads (Debian's mingw-w64-common)")
     if(NOT EXISTS ${CIRC_MINGW_NOTICES})
@@ -31,19 +39,25 @@ if(WIN32)
                             "notices (Debian's mingw-w64-common, or set CIRC_MINGW_NOTICES)")
     endif()
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE ${CIRC_MINGW_NOTICES})
+    include(${PROJECT_SOURCE_DIR}/cmake/CircWindowsNotices.cmake)
+    circ_windows_notices(mingw_notices ${CIRC_MINGW_NOTICES} "*" "mingw-w64-crt/crt/*" "mingw-w64-crt/gdtoa/*"
+                         "mingw-w64-crt/gdtoa/qnan.c" "mingw-w64-libraries/winpthreads/*"
+                         "mingw-w64-libraries/winpthreads/include/pthread.h")
     file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
-    file(READ ${CIRC_MINGW_NOTICES} mingw_notices)
     string(APPEND licence "
 ========================================================================
 Notices of the libraries linked into circxy.exe and circlen.exe
 ========================================================================
 
-The programs are linked statically with the runtime of the mingw-w64
-toolchain that built them: the mingw-w64 C runtime and its winpthreads
-library, whose notices follow as the mingw-w64 project and Debian give
-them; and GCC's runtime libraries (libgcc, libstdc++), which are licensed
-under the GNU GPL version 3 with the GCC Runtime Library Exception, which
-allows such programs to be distributed under terms of their own.
+The programs are linked statically with parts of the runtime of the
+mingw-w64 toolchain that built them: the mingw-w64 C runtime (its start-up
+code, formatted output and number reading from gdtoa, and mathematical
+functions) and its winpthreads library, whose notices follow as the
+mingw-w64 project and Debian's mingw-w64-common give them (\"Files: *\" is
+the C runtime as a whole; \"gdtoa/qnan.c\" covers strtodnrp.c too); and
+GCC's runtime libraries (libgcc, libstdc++), which are licensed under the
+GNU GPL version 3 with the GCC Runtime Library Exception, which allows such
+programs to be distributed under terms of their own.
 
 ${mingw_notices}")
     string(REPLACE "\n" "\r\n" licence "${licence}")
@@ -97,6 +111,8 @@ those of the exact circle through the values as typed.")
     # What Debian wants beside what cmake --install puts: the manual pages
     # compressed, the copyright and changelog files.
     set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/CircDebianFiles.cmake)
+    # And the modes of the package's members, whatever the umask.
+    set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/CircDebianModes.cmake)
     set(CPACK_CIRC_BINARY_DIR ${PROJECT_BINARY_DIR})
     set(CPACK_CIRC_STRIP ${CMAKE_STRIP})
 endif()

@@ -4,7 +4,8 @@
 # the libraries they load and they are hardened as Debian's packages are;
 # unpacked into a scratch root, it holds the programs, their compressed
 # manual pages and the copyright file; and the unpacked circxy and circlen,
-# run on piped answers, print their dialogues.
+# run on piped answers, print their dialogues, and name that copyright file
+# as their licence.
 #
 #   check_debian_package.sh PACKAGE.deb [EMULATOR...]
 #
@@ -75,6 +76,12 @@ circxy=$(printf '\n\n\n\n\n\n' | "${emulator[@]}" "$root/usr/bin/circxy")
 circlen=$(printf '1\n2\n3\n3\n4\n5\n' | "${emulator[@]}" "$root/usr/bin/circlen")
 [ "$circxy" = "$expected_circxy" ] || { echo "FAIL: the installed circxy wrote:"; echo "$circxy"; exit 1; }
 [ "$circlen" = "$expected_circlen" ] || { echo "FAIL: the installed circlen wrote:"; echo "$circlen"; exit 1; }
+# --version names the licence as the package holds it.
+for program in circxy circlen; do
+    named=$("${emulator[@]}" "$root/usr/bin/$program" --version | sed -n 4p)
+    named=${named%.}
+    [[ $named == /* && -f "$root$named" ]] || { echo "FAIL: $program --version names '$named', which the package does not hold"; exit 1; }
+done
 
 # The terminal's libraries (libedit, terminfo) are loaded only where a
 # terminal needs them: a piped dialogue never opens them, one on a terminal

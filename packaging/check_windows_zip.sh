@@ -4,14 +4,18 @@
 # texts with CR LF line ends, the licence with the notices of the mingw-w64
 # runtime and winpthreads that the programs embed; and the unzipped programs, run under wine on
 # piped answers, print their dialogues with CR LF line ends and end with
-# the dialogue's status.
+# the dialogue's status; and the zip is made again from the same build, its
+# files made anew (their times now), and is the same bytes: every entry's
+# time is the commit's.
 #
 #   check_windows_zip.sh ZIP WINE
 #
-# WINE runs a Windows program (the Windows build's wine.sh, with its prefix).
+# ZIP is in its build's packages/ folder (CPACK_PACKAGE_DIRECTORY); WINE
+# runs a Windows program (the Windows build's wine.sh, with its prefix).
 set -euo pipefail
-zip=$1
+zip=$(realpath "$1")
 wine=$(realpath "$2")
+build=$(dirname "$(dirname "$zip")")
 
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
@@ -30,10 +34,14 @@ for text in README.txt LICENSE.txt; do
 done
 
 # The licence file carries the notices of the runtime that the static link
-# puts into the programs.
-for notice in 'Files: mingw-w64-crt/' 'Files: mingw-w64-libraries/winpthreads/' 'GCC Runtime Library Exception'; do
+# puts into the programs, and not those of the rest of the toolchain (its
+# headers, its tools).
+for notice in 'Files: mingw-w64-crt/gdtoa/' 'Lucent Technologies' 'Files: mingw-w64-libraries/winpthreads/' \
+    'License: expat' 'GCC Runtime Library Exception'; do
     grep -qF "$notice" "${top[0]}/LICENSE.txt" || { echo "FAIL: LICENSE.txt lacks '$notice'"; exit 1; }
 done
+! grep -qE 'mingw-w64-headers|mingw-w64-tools|GPL-2\+' "${top[0]}/LICENSE.txt" ||
+    { echo "FAIL: LICENSE.txt holds notices of what the programs do not link"; exit 1; }
 
 crlf() { sed 's/$/\r/'; }
 expected_circxy=$(crlf <<'EOF_CIRCXY'
@@ -59,4 +67,12 @@ no_circle=$(printf '1\r\n2\r\n1\r\n2\r\n3\r\n4\r\n' | "$wine" circxy.exe 2>&1 >/
 circlen=$(printf '3\r\n4\r\n5\r\n' | "$wine" circlen.exe)
 [[ $circlen == *$'RADIUS = 2.500000\r\nDIAMETER = 5.000000\r' ]] ||
     { echo "FAIL: the zipped circlen.exe wrote:"; printf '%s\n' "$circlen" | cat -A; exit 1; }
-echo "ok: $(basename "$zip"): its files, and the unzipped programs' dialogues under wine"
+# The same commit, the files made again a second later: the same zip.
+again=$(mktemp -d)
+trap 'rm -rf "$folder" "$again"' EXIT
+sleep 1
+touch "$build"/programs/circxy/circxy.exe "$build"/programs/circlen/circlen.exe "$build"/packaging/*.txt
+(cd "$build" && cpack -B "$again" >"$again/cpack.log" 2>&1) || { cat "$again/cpack.log"; exit 1; }
+cmp "$zip" "$again/$(basename "$zip")" ||
+    { echo "FAIL: the zip made again from the same commit is other bytes"; zipinfo -v "$zip" | grep -i 'modified' | head -4; exit 1; }
+echo "ok: $(basename "$zip"): its files, the unzipped programs' dialogues under wine, and the same bytes made again"
