@@ -13,7 +13,7 @@ function(circ_add_gtest name)
         # The program stays a target, never built, so that what its folder
         # sets on it still applies.
         add_executable(${name} EXCLUDE_FROM_ALL ${arg_UNPARSED_ARGUMENTS})
-        circ_skipped_test(${name} "GoogleTest was not found when this build was configured; install libgtest-dev")
+        circ_skipped_test(${name} "GoogleTest was not found when this build was configured (install libgtest-dev)")
         return()
     endif()
     add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
@@ -34,3 +34,46 @@ function(circ_skipped_test name reason)
     add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E echo "skipped: ${reason}")
     set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "^skipped: ")
 endfunction()
+
+# After every ctest run of this build, the skipped tests with their reasons
+# and a line that counts them by the package they want (skipped_tests.sh,
+# which reads the run's log). ctest reads CTestCustom.cmake from the build
+# folder it tests.
+find_program(CIRC_SH sh)
+if(CIRC_SH)
+    file(WRITE ${CMAKE_BINARY_DIR}/CTestCustom.cmake
+         "set(CTEST_CUSTOM_POST_TEST \"${CIRC_SH} ${PROJECT_SOURCE_DIR}/cmake/skipped_tests.sh ${CMAKE_BINARY_DIR}\")\n")
+endif()
+
+# The tools that the tests drive, each with its Debian package: a test whose
+# tool is missing is skipped, and says so; configure names them all at once.
+# Searched for again at every configure until found. The Windows build's
+# tests run no such tool.
+if(NOT WIN32)
+    find_program(CIRC_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)  # Debian's own, which has ezdxf
+    find_program(CIRC_PYTHON3 python3)
+    set(missing "")
+    foreach(tool_package tmux:tmux script:bsdutils Xvfb:xvfb xterm:xterm xdotool:xdotool xwininfo:x11-utils
+                         import:imagemagick rsvg-convert:librsvg2-bin groff:groff-base strace:strace python3:python3)
+        string(REPLACE ":" ";" tool_package ${tool_package})
+        list(GET tool_package 0 tool)
+        list(GET tool_package 1 package)
+        string(MAKE_C_IDENTIFIER ${tool} variable)
+        find_program(CIRC_TOOL_${variable} ${tool})
+        if(NOT CIRC_TOOL_${variable})
+            list(APPEND missing "${tool} (${package})")
+        endif()
+    endforeach()
+    if(CIRC_PYTHON3)
+        execute_process(COMMAND ${CIRC_PYTHON3} -c "import ezdxf" RESULT_VARIABLE no_ezdxf OUTPUT_QUIET ERROR_QUIET)
+        if(no_ezdxf)
+            list(APPEND missing "ezdxf (python3-ezdxf)")
+        endif()
+    endif()
+    if(missing)
+        list(JOIN missing ", " missing)
+        message(STATUS "circ: test tools: missing ${missing}; the tests that drive them are skipped")
+    else()
+        message(STATUS "circ: test tools: all found")
+    endif()
+endif()

@@ -255,7 +255,7 @@ TEST(Editor, TakesAnEndThatComesWhileItLooksForOne) {
     GTEST_SKIP() << "the fixture runs under an emulator, which strace would hold instead";
 #endif
     if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "strace is not installed, or may not trace here";
+        GTEST_SKIP() << "strace is not installed, or may not trace here (install strace)";
     platform::testing::PseudoTerminal terminal;
     std::FILE* report = circ::testing::temporary_file();
     ASSERT_TRUE(platform::testing::open_pseudo_terminal(terminal, 25, 80));

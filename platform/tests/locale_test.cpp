@@ -18,7 +18,7 @@ std::string one_and_a_half() {
 // the program's own locale again once they are gone.
 TEST(CLocale, PointWhileAliveThenThePrograms) {
     const circ::testing::DecimalComma german;
-    if (!german.available()) GTEST_SKIP() << "the " << german.name() << " locale is not installed";
+    if (!german.available()) GTEST_SKIP() << "the " << german.name() << " locale is not installed (install locales, then localedef)";
     ASSERT_EQ(one_and_a_half(), "1,5") << "the locale should use a decimal comma";
     {
         const platform::CLocale outer;
@@ -36,7 +36,7 @@ TEST(CLocale, PointWhileAliveThenThePrograms) {
 // the thread follows it, as a program that calls setlocale(LC_ALL, "") does.
 TEST(CLocale, PointUnderTheProgramsOwnLocale) {
     if (setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
-        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
+        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed (install locales, then localedef)";
     ASSERT_EQ(one_and_a_half(), "1,5") << "the locale should use a decimal comma";
     {
         const platform::CLocale c_locale;

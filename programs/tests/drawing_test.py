@@ -188,7 +188,7 @@ def texts(svg_path):
 
 def check_svg(tmp):
     if subprocess.run(["which", "rsvg-convert"], capture_output=True).returncode != 0:
-        print("skipped: rsvg-convert (librsvg2-bin) is not installed")
+        print("skipped: rsvg-convert is not installed (install librsvg2-bin)")
         sys.exit(SKIP)
     coarse, fine = 50, 600
     for program, typed, name in CASES:
@@ -268,7 +268,7 @@ def check_svg(tmp):
 
 def check_true_size(tmp):
     if subprocess.run(["which", "rsvg-convert"], capture_output=True).returncode != 0:
-        print("skipped: rsvg-convert (librsvg2-bin) is not installed")
+        print("skipped: rsvg-convert is not installed (install librsvg2-bin)")
         sys.exit(SKIP)
     dpi = 96
     # A circle of radius 20 in each unit: its drawn diameter is 40 units.
@@ -317,7 +317,7 @@ def check_dxf(tmp):
     try:
         import ezdxf
     except ImportError:
-        print("skipped: ezdxf (python3-ezdxf) is not installed")
+        print("skipped: ezdxf is not installed (install python3-ezdxf)")
         sys.exit(SKIP)
     units = {None: 0, "mm": 4, "cm": 5, "m": 6, "in": 1, "ft": 2}
     for (program, typed, name), unit in zip(CASES, [None, "mm", "cm", "m", "in", "ft", "mm", None, "mm", "mm"]):

@@ -27,12 +27,21 @@ finish() {
     exit 0
 }
 
-# Skips the test (77) unless every tool named is installed.
+# Skips the test (77) unless every tool named is installed, with a line
+# that names the Debian package of the first one missing.
 need() {
-    local tool
+    local tool package
     for tool in "$@"; do
         if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "$tool is not installed: skipped"
+            case $tool in
+                Xvfb) package=xvfb ;;
+                xwininfo) package=x11-utils ;;
+                import | convert) package=imagemagick ;;
+                script) package=bsdutils ;;
+                groff) package=groff-base ;;
+                *) package=$tool ;;
+            esac
+            echo "skipped: $tool is not installed (install $package)"
             exit 77
         fi
     done

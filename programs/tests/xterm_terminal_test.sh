@@ -47,7 +47,7 @@ for _ in $(seq 100); do
     [ -s "$work/display" ] && break
     sleep 0.1
 done
-[ -s "$work/display" ] || { echo "Xvfb did not start: skipped"; exit 77; }
+[ -s "$work/display" ] || { echo "skipped: Xvfb did not start"; exit 77; }
 export DISPLAY=":$(head -n 1 "$work/display")"
 
 LANG=C.UTF-8 xterm -u8 -geometry 60x20 \
