@@ -92,11 +92,11 @@ those of the exact circle through the values as typed.")
     # Linked dynamically (the package presets: package for amd64,
     # package-aarch64 for arm64), the package depends on the libraries that
     # the programs load, as dpkg-shlibdeps (dpkg-dev) finds them.
-    if(NOT CIRC_STATIC_LINK)
+    if(CIRC_LINK STREQUAL "dynamic")
         set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     endif()
     # The terminal's libraries, loaded only where a terminal needs them
-    # (platform/posix/libraries.hpp), are not among those that the programs
+    # (platform/posix/loader.hpp), are not among those that the programs
     # name, so dpkg-shlibdeps cannot see them: the package depends on them
     # as it would on linked ones, at the versions that the libraries'
     # symbols files give for the routines called (el_wline, tigetnum...).

@@ -6,7 +6,7 @@
 // session's handlers hand the terminal back and restart what a signal
 // interrupts. At every end of the program the terminal gets back the modes
 // it was found in, not libedit's own. libedit's routines come through
-// libraries.hpp; where the library cannot be loaded, the terminal is not
+// libedit.hpp; where the library cannot be loaded, the terminal is not
 // read here and its lines are read as from any stream (read.cpp).
 #include <histedit.h>
 #include <poll.h>
@@ -22,8 +22,7 @@
 #include <initializer_list>
 
 #include "history.hpp"
-#include "libraries.hpp"
-#include "libraries_libedit.hpp"
+#include "libedit.hpp"
 #include "platform/platform.hpp"
 #include "record.hpp"
 #include "screen.hpp"

@@ -1,6 +1,17 @@
-// Loading a library of the system while the program runs (libraries.hpp).
+// The terminal's two libraries, as the platform reaches them: the terminfo
+// library (ncurses' libtinfo), which describes a terminal (terminfo.cpp),
+// and libedit, the line editor (libedit.hpp). A statically linked program
+// has them linked in; a dynamically linked one loads each at its first use,
+// which only a terminal brings (the colours are asked for only when
+// standard output is a terminal, the editor set up only when standard input
+// is one too), so that a program run on files and pipes starts without
+// them. Their routines are built in one of two forms: linked, or, where the
+// build defines CIRC_LOAD_LIBRARIES, loaded with dlopen by the run-time
+// names (sonames) CIRC_TERMINFO_NAME and CIRC_LIBEDIT_NAME, with what this
+// file gives.
 #pragma once
 
+#ifdef CIRC_LOAD_LIBRARIES
 #include <dlfcn.h>
 
 #include <cstring>
@@ -24,3 +35,4 @@ bool take(void* library, const char* name, Routine& routine) {
 }
 
 }  // namespace platform::posix
+#endif

@@ -1,15 +1,57 @@
 // The terminal's description, from the system's terminfo database, through
-// the terminfo library (libraries.hpp); a terminal whose library cannot be
-// loaded is taken for one without colours.
-#include "libraries.hpp"
-#include "libraries_terminfo.hpp"
+// the terminfo library: linked in, or loaded at the first call where the
+// build defines CIRC_LOAD_LIBRARIES (loader.hpp). A terminal whose library
+// cannot be loaded is taken for one without colours.
+#include <curses.h>
+#include <term.h>
+
+#include "loader.hpp"
 #include "terminal.hpp"
 
 namespace platform {
 
+namespace {
+
+// The routines of the terminfo library that are called.
+struct Terminfo {
+    decltype(&::setupterm) setupterm;
+    decltype(&::tigetnum) tigetnum;
+    decltype(&::set_curterm) set_curterm;
+    decltype(&::del_curterm) del_curterm;
+};
+
+#ifdef CIRC_LOAD_LIBRARIES
+Terminfo routines{};
+
+const Terminfo* load() {
+    void* library = posix::open_library(CIRC_TERMINFO_NAME);
+    if (library == nullptr) return nullptr;
+    if (posix::take(library, "setupterm", routines.setupterm) &&
+        posix::take(library, "tigetnum", routines.tigetnum) &&
+        posix::take(library, "set_curterm", routines.set_curterm) &&
+        posix::take(library, "del_curterm", routines.del_curterm))
+        return &routines;
+    dlclose(library);
+    return nullptr;
+}
+#else
+const Terminfo routines = {::setupterm, ::tigetnum, ::set_curterm, ::del_curterm};
+
+const Terminfo* load() { return &routines; }
+#endif
+
+// The routines, or null when the library cannot be loaded. Loaded at most
+// once.
+const Terminfo* terminfo() {
+    static const Terminfo* const loaded = load();
+    return loaded;
+}
+
+}  // namespace
+
 int posix::terminal_colours(const char* term) {
     if (term == nullptr || *term == '\0') return 0;
-    const posix::Terminfo* t = posix::terminfo();
+    const Terminfo* t = terminfo();
     if (t == nullptr) return 0;
     // With a place for its verdict, setupterm neither writes a message nor
     // ends the program on a type the database does not know. The file

@@ -1,4 +1,5 @@
-// The routines of libedit that the line editor calls (libraries.hpp).
+// The routines of libedit that the line editor calls, linked or loaded
+// (loader.hpp).
 #pragma once
 
 #include <histedit.h>
@@ -17,5 +18,9 @@ struct Libedit {
     decltype(&::history_init) history_init;
     decltype(&::history) history;
 };
+
+// libedit's routines, or null when the library cannot be loaded: lines are
+// then read from standard input as from any stream. Loaded at most once.
+const Libedit* libedit();
 
 }  // namespace platform::posix

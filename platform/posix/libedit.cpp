@@ -1,11 +1,8 @@
-// libedit's routines (libraries.hpp): linked in, or loaded at the first
-// call where the build defines CIRC_LOAD_LIBRARIES.
-#include "libraries.hpp"
-#include "libraries_libedit.hpp"
+// libedit's routines (libedit.hpp): linked in, or loaded at the first call
+// where the build defines CIRC_LOAD_LIBRARIES.
+#include "libedit.hpp"
 
-#ifdef CIRC_LOAD_LIBRARIES
 #include "loader.hpp"
-#endif
 
 namespace platform::posix {
 
