@@ -2,7 +2,7 @@
 
 #include "drawing/drawing.hpp"
 #include "dxf.hpp"
-#include "plan.hpp"
+#include "scene.hpp"
 #include "svg.hpp"
 
 namespace drawing {
@@ -34,12 +34,14 @@ double millimetres(Unit unit) {
 
 void write(const Figure& figure, const Options& options, const Sink& sink, Report& report) {
     report = Report{};
-    const Plan plan = plan_figure(figure);
+    Scene scene;
+    lay_out(figure, options.unit, scene);
+    std::memcpy(report.scale, scene.scale, sizeof report.scale);
     Out out(sink);
     if (options.format == Format::svg) {
-        write_svg(out, figure, plan, options.unit, report.fits);
+        write_svg(out, scene);
     } else {
-        write_dxf(out, figure, plan, options.unit);
+        write_dxf(out, scene);
     }
 }
 

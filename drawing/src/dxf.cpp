@@ -2,14 +2,12 @@
 
 #include <cmath>
 
+#include "font.hpp"
 #include "numtext/numtext.hpp"
 
 namespace drawing {
 
 namespace {
-
-constexpr double pi = 3.14159265358979323846;
-constexpr double degrees_per_radian = 180 / pi;
 
 // The handles of the fixed objects; the entities' come after them.
 enum Handle : unsigned {
@@ -104,33 +102,94 @@ struct Dxf {
 
 bool finite(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
 
-void point(Dxf& o, double x, double y) {
-    o.entity("POINT", "POINTS", "AcDbPoint");
-    o.real(10, x);
-    o.real(20, y);
-    o.real(30, 0);
+// The page's millimetres in the user's units, as the scene's frame says.
+double user_x(const Scene& s, double x) { return s.ox + (x - s.x0) / s.k * s.span; }
+double user_y(const Scene& s, double y) { return s.oy + (s.y0 - y) / s.k * s.span; }
+
+void xy(Dxf& o, int code, double x, double y) {
+    o.real(code, x);
+    o.real(code + 10, y);
+    o.real(code + 20, 0);
 }
 
 void line(Dxf& o, const char* layer, double x1, double y1, double x2, double y2) {
     if (!finite(x1, y1) || !finite(x2, y2)) return;
     o.entity("LINE", layer, "AcDbLine");
-    o.real(10, x1);
-    o.real(20, y1);
-    o.real(30, 0);
-    o.real(11, x2);
-    o.real(21, y2);
-    o.real(31, 0);
+    xy(o, 10, x1, y1);
+    xy(o, 11, x2, y2);
 }
 
-void text(Dxf& o, double x, double y, double height, const char* words) {
-    if (!finite(x, y) || !(height > 0) || !std::isfinite(height)) return;
-    o.entity("TEXT", "LABELS", "AcDbText");
-    o.real(10, x);
-    o.real(20, y);
-    o.real(30, 0);
-    o.real(40, height);
-    o.pair(1, words);
-    o.pair(100, "AcDbText");
+const char* layer_name(Layer layer) {
+    switch (layer) {
+        case Layer::circle: return "CIRCLE";
+        case Layer::triangle: return "TRIANGLE";
+        case Layer::points: return "POINTS";
+        case Layer::labels: return "LABELS";
+        default: return "CONSTRUCTION";
+    }
+}
+
+void item(Dxf& o, const Scene& s, const Item& i) {
+    const char* layer = layer_name(i.layer);
+    const double x = i.exact ? i.ux : user_x(s, i.x), y = i.exact ? i.uy : user_y(s, i.y);
+    switch (i.shape) {
+        case Shape::circle:
+            o.entity("CIRCLE", layer, "AcDbCircle");
+            xy(o, 10, i.ux, i.uy);
+            o.real(40, i.ur);
+            break;
+        case Shape::arc:
+            o.entity("ARC", layer, "AcDbCircle");
+            xy(o, 10, i.ux, i.uy);
+            o.real(40, i.ur);
+            o.pair(100, "AcDbArc");
+            o.real(50, i.start_angle);
+            o.real(51, i.end_angle);
+            break;
+        case Shape::dot:
+            if (!finite(x, y)) return;
+            o.entity("POINT", layer, "AcDbPoint");
+            xy(o, 10, x, y);
+            break;
+        case Shape::line:
+        case Shape::dashed_line:
+            if (i.exact) {
+                line(o, layer, i.ux, i.uy, i.ux2, i.uy2);
+            } else {
+                line(o, layer, x, y, user_x(s, i.x2), user_y(s, i.y2));
+            }
+            break;
+        case Shape::arrow_head: {
+            // A SOLID of three corners, its third given twice.
+            const double bx = i.x - i.x2 * i.r, by = i.y - i.y2 * i.r;
+            const double sx = -i.y2 * i.r / 2, sy = i.x2 * i.r / 2;
+            const double corners[4][2] = {
+                {i.x, i.y}, {bx + sx, by + sy}, {bx - sx, by - sy}, {bx - sx, by - sy}};
+            for (const auto& c : corners) {
+                if (!finite(user_x(s, c[0]), user_y(s, c[1]))) return;
+            }
+            o.entity("SOLID", layer, "AcDbTrace");
+            for (int n = 0; n < 4; ++n) xy(o, 10 + n, user_x(s, corners[n][0]), user_y(s, corners[n][1]));
+            break;
+        }
+        case Shape::text: {
+            // The height of a capital, as a CAD program measures a TEXT.
+            const double height = i.r * cap_height / s.k * s.span;
+            if (!finite(x, y) || !(height > 0) || !std::isfinite(height)) return;
+            o.entity("TEXT", layer, "AcDbText");
+            xy(o, 10, x, y);
+            o.real(40, height);
+            o.pair(1, i.text);
+            o.pair(7, "Standard");
+            if (i.align != Align::start) {
+                o.pair(72, i.align == Align::middle ? 1 : 2);
+                xy(o, 11, x, y);
+            }
+            o.pair(100, "AcDbText");
+            if (i.align != Align::start) o.pair(73, 0);
+            break;
+        }
+    }
 }
 
 // $INSUNITS: 0 unitless, 4 mm, 5 cm, 6 m, 1 in, 2 ft.
@@ -145,7 +204,8 @@ int insunits(Unit unit) {
     }
 }
 
-void header(Dxf& o, Unit unit) {
+void header(Dxf& o, const Scene& s) {
+    const Unit unit = s.unit;
     o.pair(0, "SECTION");
     o.pair(2, "HEADER");
     o.pair(9, "$ACADVER");
@@ -156,6 +216,14 @@ void header(Dxf& o, Unit unit) {
     o.pair(70, insunits(unit));
     o.pair(9, "$MEASUREMENT");
     o.pair(70, unit == Unit::in || unit == Unit::ft ? 0 : 1);
+    // The page's corners, so that a viewer opens on the drawing.
+    const double x0 = user_x(s, 0), y0 = user_y(s, s.height), x1 = user_x(s, s.width), y1 = user_y(s, 0);
+    if (finite(x0, y0) && finite(x1, y1)) {
+        o.pair(9, "$EXTMIN");
+        xy(o, 10, x0, y0);
+        o.pair(9, "$EXTMAX");
+        xy(o, 10, x1, y1);
+    }
     o.pair(0, "ENDSEC");
     o.pair(0, "SECTION");
     o.pair(2, "CLASSES");
@@ -194,7 +262,7 @@ void tables(Dxf& o) {
     o.real(50, 0);
     o.pair(71, 0);
     o.real(42, 2.5);
-    o.pair(3, "txt");
+    o.pair(3, dxf_font_file);
     o.pair(4, "");
     o.pair(0, "ENDTAB");
     o.table("VIEW", view_table, 0);
@@ -273,86 +341,14 @@ void objects(Dxf& o) {
 
 }  // namespace
 
-void write_dxf(Out& out, const Figure& fig, const Plan& plan, Unit unit) {
+void write_dxf(Out& out, const Scene& s) {
     Dxf o{out};
-    Labels labels;
-    label_figure(fig, plan, labels);
-    header(o, unit);
+    header(o, s);
     tables(o);
     blocks(o);
     o.pair(0, "SECTION");
     o.pair(2, "ENTITIES");
-
-    // Texts a twentieth of the figure high; the labels' lines above it.
-    const double size = plan.half / 10;
-    const double span = 2 * plan.half;
-    const double left = plan.ox + plan.lo_x * span, top = plan.oy + plan.hi_y * span;
-    for (int i = 0; i < 3; ++i) {
-        if (!plan.shown[i]) continue;
-        point(o, fig.x[i], fig.y[i]);
-        const char n[2] = {static_cast<char>('1' + i), '\0'};
-        text(o, fig.x[i] + size / 2, fig.y[i] + size / 2, size, n);
-    }
-    if (plan.whole) {
-        o.entity("CIRCLE", "CIRCLE", "AcDbCircle");
-        o.real(10, fig.cx);
-        o.real(20, fig.cy);
-        o.real(30, 0);
-        o.real(40, fig.r);
-        line(o, "CONSTRUCTION", fig.cx, fig.cy, fig.x[0], fig.y[0]);
-        text(o, fig.cx + size / 2, fig.cy - size * 1.5, size, "centre");
-    } else if (plan.flat) {
-        // Counter-clockwise from start to end, the short way: from a to b or
-        // from b to a. Halves, so that no difference overflows.
-        double start = std::atan2(fig.y[plan.a] * 0.5 - fig.cy * 0.5, fig.x[plan.a] * 0.5 - fig.cx * 0.5);
-        double end = std::atan2(fig.y[plan.b] * 0.5 - fig.cy * 0.5, fig.x[plan.b] * 0.5 - fig.cx * 0.5);
-        double sweep = end - start;
-        if (sweep < 0) sweep += 2 * pi;
-        if (sweep > pi) {
-            const double t = start;
-            start = end;
-            end = t;
-        }
-        o.entity("ARC", "CIRCLE", "AcDbCircle");
-        o.real(10, fig.cx);
-        o.real(20, fig.cy);
-        o.real(30, 0);
-        o.real(40, fig.r);
-        o.pair(100, "AcDbArc");
-        o.real(50, start * degrees_per_radian);
-        o.real(51, end * degrees_per_radian);
-        line(o, "CONSTRUCTION", fig.x[plan.a], fig.y[plan.a], fig.x[plan.b], fig.y[plan.b]);
-        // The sagitta: from the chord's middle to the arc's.
-        double top_x = 0, top_y = 0;
-        arc_point(plan, 0.0, top_x, top_y);
-        const double mx = fig.x[plan.a] * 0.5 + fig.x[plan.b] * 0.5,
-                     my = fig.y[plan.a] * 0.5 + fig.y[plan.b] * 0.5;
-        line(o, "CONSTRUCTION", mx, my, plan.ox + top_x * span, plan.oy + top_y * span);
-        text(o, mx + plan.nx * size * 2, my + plan.ny * size * 2, size, labels.chord);
-        text(o, mx - plan.nx * size * 3, my - plan.ny * size * 3, size, labels.sagitta);
-        text(o, mx + plan.nx * size * 4, my + plan.ny * size * 4, size, labels.to_centre);
-    }
-    if (fig.triangle && plan.count == 3) {
-        for (const auto& e : side_ends)
-            line(o, "TRIANGLE", fig.x[e[0]], fig.y[e[0]], fig.x[e[1]], fig.y[e[1]]);
-        for (int s = 0; s < 3; ++s) {
-            const double mx = fig.x[side_ends[s][0]] * 0.5 + fig.x[side_ends[s][1]] * 0.5;
-            const double my = fig.y[side_ends[s][0]] * 0.5 + fig.y[side_ends[s][1]] * 0.5;
-            text(o, mx, my - size * 1.2, size, fig.sides[s]);
-        }
-    }
-    double y = top + size * 2 * 4;
-    text(o, left, y, size, fig.title);
-    for (const char* r : fig.results) {
-        if (r == nullptr) continue;
-        y -= size * 2;
-        text(o, left, y, size, r);
-    }
-    for (int i = 0; i < 3; ++i) {
-        if (plan.shown[i]) continue;
-        y -= size * 2;
-        text(o, left, y, size, labels.unshown[i]);
-    }
+    for (int n = 0; n < s.count; ++n) item(o, s, s.items[n]);
     o.pair(0, "ENDSEC");
     objects(o);
     o.pair(0, "EOF");

@@ -294,15 +294,26 @@ def check_true_size(tmp):
             fail(f"--unit {unit}: the circle is {drawn_mm:.2f} mm wide, not {expected:.2f}")
         if "does not fit" in err:
             fail(f"--unit {unit}: a small drawing said not to fit: {err}")
-    # Too large for a sheet: said on standard error and in the drawing.
-    svg = os.path.join(tmp, "large.svg")
-    out, err, status = drawn(circxy, "200\n0\n0\n200\n-200\n0\n", svg, "--unit", "mm")
-    if not err.endswith(f"circxy: drawing written to {svg}; at true size it does not fit an A4 or Letter page\n"):
-        fail(f"a 400 mm circle: standard error '{err}'")
-    if "at true size this drawing does not fit an A4 or Letter page" not in texts(svg):
-        fail("a 400 mm circle: the drawing does not say it does not fit")
-    if status != 0:
-        fail(f"a 400 mm circle: status {status}")
+    # Beyond true size: a standard scale, said on standard error and in the
+    # drawing, and the circle drawn at that scale.
+    for radius, unit, scale, factor in (
+        ("1", "mm", "5:1", 5),            # 2 mm across: enlarged to be readable
+        ("0.0005", "mm", "10000:1", 1e4),
+        ("400", "mm", None, 1),           # 800 mm: true size still fits A0
+        ("10", "m", "1:50", 1 / 50),      # 20 m: reduced to fit A0
+        ("3", "ft", "1:5", 1 / 5),
+    ):
+        svg = os.path.join(tmp, "scaled.svg")
+        out, err, status = drawn(circxy, f"{radius}\n0\n0\n{radius}\n-{radius}\n0\n", svg, "--unit", unit)
+        said = f"circxy: drawing written to {svg}" + (f" at {scale}" if scale else "") + "\n"
+        if err != said or status != 0:
+            fail(f"radius {radius} {unit}: standard error {err!r}, status {status}")
+        if scale and f"scale {scale}" not in texts(svg):
+            fail(f"radius {radius} {unit}: the drawing does not say its scale: {texts(svg)}")
+        circle = minidom.parse(svg).getElementsByTagName("circle")[0]
+        mm = {"mm": 1, "m": 1000, "ft": 304.8}[unit] * float(radius) * factor
+        if abs(float(circle.getAttribute("r")) - mm) > 0.001:
+            fail(f"radius {radius} {unit}: drawn {circle.getAttribute('r')} mm, not {mm} at {scale}")
 
 
 def nearest_sqrt(square):

@@ -53,31 +53,42 @@ Sink buffer_sink(Buffer& buffer);
 
 // What came of a drawing, for the program's message.
 struct Report {
-    bool fits =
-        true;  // at true size, whether the page fits an A4 or a Letter sheet (always true without a unit)
+    // With a unit, the scale of the page to the figure when it is not 1:1
+    // ("1:100", "5:1"); else "".
+    char scale[48] = {};
 };
 
-// Writes figure as options say to sink:
-//   SVG  an SVG 1.1 picture in millimetres. With a unit the picture has the
-//        figure's true size (width and height in mm, or in inches for in
-//        and ft), unless that is below a micrometre or beyond a kilometre,
-//        when it is drawn as without one and says so; without a unit it
-//        fills a page that A4 and Letter both hold (279 x 210 mm), with a
-//        scale bar. Layers, as groups by id: "circle" (the circle or the flat
-//        arc, alone), "construction" (radius, centre, chord, sagitta,
-//        triangle), "points", "labels".
-//   DXF  an ASCII DXF of release 2000 (AC1015, the first that names the
-//        drawing's unit, $INSUNITS: unitless without a unit), in the user's
-//        coordinates: a POINT at each finite point (layer POINTS); the circle
-//        as a CIRCLE, or the flat arc as the ARC through the points (layer
-//        CIRCLE), its centre and radius the stored doubles to 17 significant
-//        digits, which give them back exactly; the triangle's sides as LINEs
-//        (layer TRIANGLE); the radius to point 1, or the chord and the
-//        sagitta, as LINEs (layer CONSTRUCTION); and every text as TEXT on a
-//        layer of its own, LABELS, which a CAM program can leave out.
-// A circle many times wider than the points' spread is drawn as the arc
-// through them, with its chord, its sagitta and the way to its centre.
-// Nothing that is not finite is drawn: a label says which point is not.
+// Writes figure as options say to sink. Both formats show the same scene:
+// the points, numbered, each with a dot (at most an eighth of the circle's
+// radius and 0.75 mm), the circle or, when it is many times wider than the
+// points lie apart, the arc through them with its chord, its sagitta and an
+// arrow toward its centre; the centre and the radius to point 1, or the
+// triangle with its sides labelled; every label placed where it meets no
+// line, circle, dot or other label (one that finds no place is listed
+// below the figure); and below the figure the title, the results, the
+// notes, and the scale. Texts are DejaVu Sans, a capital 2.5 mm high on the
+// page (the title 3.5 mm). The page grows to hold everything.
+//   scale  with a unit, true size when the figure is 10 mm or more across
+//          and the page fits an A0 sheet (841 x 1189 mm) either way up;
+//          else the nearest standard scale that makes it so, an
+//          enlargement (2:1, 5:1, 10:1, ...) or a reduction (1:2, 1:5,
+//          1:10, ...), written below the figure with a scale bar in the
+//          unit. Without a unit the figure fills about 200 x 120 mm, with a
+//          scale bar.
+//   SVG    an SVG 1.1 picture in millimetres (in inches at true size in in
+//          or ft). Groups by id: "circle" (the circle or the flat arc,
+//          alone), "construction" (radius, centre, chord, sagitta, arrow,
+//          triangle), "points", "scale", "labels".
+//   DXF    an ASCII DXF of release 2000 (AC1015, the first that names the
+//          drawing's unit, $INSUNITS: unitless without a unit), in the
+//          user's coordinates: a POINT at each finite point (layer POINTS);
+//          the CIRCLE, or the ARC through the points (layer CIRCLE), its
+//          centre and radius the stored doubles to 17 significant digits,
+//          which give them back exactly; the triangle's LINEs (layer
+//          TRIANGLE); the construction's LINEs and arrow (CONSTRUCTION); and
+//          every text as a TEXT where the SVG has it, aligned alike, on a
+//          layer of its own, LABELS, which a CAM program can leave out.
+// Nothing that is not finite is drawn: a note says which point is not.
 void write(const Figure& figure, const Options& options, const Sink& sink, Report& report);
 
 // How many millimetres one unit is (1 for none).

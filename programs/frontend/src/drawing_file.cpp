@@ -80,8 +80,11 @@ bool end_drawing(const char* program, Drawing& drawing, const drawing::Figure& f
         cannot_write(program, drawing.path, reason);
         return false;
     }
-    std::fprintf(stderr, "%s: drawing written to %s%s\n", program, drawing.path,
-                 report.fits ? "" : "; at true size it does not fit an A4 or Letter page");
+    if (drawing.unit != Unit::none && report.scale[0] != '\0') {
+        std::fprintf(stderr, "%s: drawing written to %s at %s\n", program, drawing.path, report.scale);
+    } else {
+        std::fprintf(stderr, "%s: drawing written to %s\n", program, drawing.path);
+    }
     return true;
 }
 
