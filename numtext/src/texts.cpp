@@ -85,6 +85,17 @@ const char* exact(double v, char* text, std::size_t room) {
     return copy(printed, std::strlen(printed), text, room);
 }
 
+const char* shortest(double v, char* text, std::size_t room) {
+    char printed[printed_size];
+    // Read back in the locale it was written in, then given its '.'.
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(printed, sizeof printed, "%.*g", digits, v);
+        if (!std::isfinite(v) || std::strtod(printed, nullptr) == v) break;
+    }
+    c_point(printed);
+    return copy(printed, std::strlen(printed), text, room);
+}
+
 const char* fixed(double v, int decimals, char* text, std::size_t room) {
     if (decimals < 0) decimals = 0;
     if (decimals > 17) decimals = 17;

@@ -14,6 +14,7 @@
 // created before the first prompt.
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "console/console.hpp"
 #include "drawing/drawing.hpp"
@@ -112,9 +113,14 @@ int main(int argc, char** argv) {
         char sides[3][numtext::number_room + 16];
         const char* const side_names[3] = {"1-2", "1-3", "2-3"};
         for (int i = 0; i < 3; ++i) {
+            // As the prompts show it, unless that has no digit but 0 for a
+            // side that is not 0 (1e-17 shows "0"): then with the digits
+            // that give it back.
             char shown[numtext::number_room];
-            std::snprintf(sides[i], sizeof sides[i], "%s = %s", side_names[i],
-                          numtext::shown(typed[i], shown, sizeof shown));
+            numtext::shown(typed[i], shown, sizeof shown);
+            if (typed[i] != 0 && std::strpbrk(shown, "123456789") == nullptr)
+                numtext::shortest(typed[i], shown, sizeof shown);
+            std::snprintf(sides[i], sizeof sides[i], "%s = %s", side_names[i], shown);
         }
         char radius_line[numtext::number_room + 16], diameter_line[numtext::number_room + 16];
         char number[numtext::number_room];

@@ -19,11 +19,15 @@ inline constexpr std::size_t number_room = 432;
 //            when read; what a CAD program is to read
 //   fixed    decimals digits after the point ("%.*f", decimals 0 to 17), as
 //            the programs print their results
+//   shortest the fewest significant digits ("%.*g", 1 to 17) that give the
+//            double back when read, as %g writes them ("1e-17", "0.1",
+//            "1e+02" for 100)
 //   shown    as a prompt shows a value: the fewest decimals (0 to 10) that
 //            give it back within 1e-9 (fewest_decimals), and ',' between
 //            groups of three digits left of the point ("1,234.5")
 // Non-finite values are written as printf writes them ("inf", "nan").
 const char* exact(double v, char* text, std::size_t room);
+const char* shortest(double v, char* text, std::size_t room);
 const char* fixed(double v, int decimals, char* text, std::size_t room);
 const char* shown(double v, char* text, std::size_t room);
 
