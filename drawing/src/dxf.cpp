@@ -103,8 +103,8 @@ struct Dxf {
 bool finite(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
 
 // The page's millimetres in the user's units, as the scene's frame says.
-double user_x(const Scene& s, double x) { return s.ox + (x - s.x0) / s.k * s.span; }
-double user_y(const Scene& s, double y) { return s.oy + (s.y0 - y) / s.k * s.span; }
+double user_x(const Scene& s, double x) { return (s.ox * 0.5 + (x - s.x0) / s.k * s.half) * 2; }
+double user_y(const Scene& s, double y) { return (s.oy * 0.5 + (s.y0 - y) / s.k * s.half) * 2; }
 
 void xy(Dxf& o, int code, double x, double y) {
     o.real(code, x);
@@ -174,7 +174,7 @@ void item(Dxf& o, const Scene& s, const Item& i) {
         }
         case Shape::text: {
             // The height of a capital, as a CAD program measures a TEXT.
-            const double height = i.r * cap_height / s.k * s.span;
+            const double height = i.r * cap_height / s.k * s.half * 2;
             if (!finite(x, y) || !(height > 0) || !std::isfinite(height)) return;
             o.entity("TEXT", layer, "AcDbText");
             xy(o, 10, x, y);

@@ -14,8 +14,11 @@ namespace {
 // Sizes on paper, in mm. Texts are measured by the height of a capital:
 // labels 2.5 mm, the title 3.5 mm, the sizes ISO 3098 names for drawings.
 constexpr double margin = 8;
-constexpr double label_size = 2.5 / cap_height;  // the font's em for a label
-constexpr double title_size = 3.5 / cap_height;
+// The font's em, to the SVG's three decimals: capitals of 2.5005 and
+// 3.5065 mm (1493/2048 of the em).
+constexpr double label_size = 3.43;
+constexpr double title_size = 4.81;
+static_assert(label_size * cap_height >= 2.5 && title_size * cap_height >= 3.5);
 constexpr double line_gap = 1.5;   // between the lines of the result block
 constexpr double clearance = 0.6;  // round every label, from anything else
 // A point's dot has a radius of an eighth of the circle's at most (for a
@@ -295,8 +298,8 @@ void draw_at(const Figure& fig, const Plan& plan, Unit unit, double k, bool bar,
         sag.exact = true;
         sag.ux = fig.x[plan.a] * 0.5 + fig.x[plan.b] * 0.5;
         sag.uy = fig.y[plan.a] * 0.5 + fig.y[plan.b] * 0.5;
-        sag.ux2 = plan.ox + top_x * s.span;
-        sag.uy2 = plan.oy + top_y * s.span;
+        sag.ux2 = (plan.ox * 0.5 + top_x * s.half) * 2;
+        sag.uy2 = (plan.oy * 0.5 + top_y * s.half) * 2;
         // The page's y runs down: the way to the centre is (nx, -ny).
         tip_x = sx + plan.nx * arrow_length;
         tip_y = sy - plan.ny * arrow_length;
@@ -423,7 +426,7 @@ void draw_at(const Figure& fig, const Plan& plan, Unit unit, double k, bool bar,
         // The longest round length (1, 2 or 5 times a power of ten of the
         // unit) that is at most bar_most mm on the page, found by exact
         // comparisons of products, each correctly rounded.
-        const double most = bar_most / k * s.span;  // user units
+        const double most = bar_most / k * s.half * 2;  // user units
         double step = 1;
         int power = 0;
         if (std::isfinite(most) && most > 0) {
@@ -445,7 +448,7 @@ void draw_at(const Figure& fig, const Plan& plan, Unit unit, double k, bool bar,
             length = step * 2;
             digit = 2;
         }
-        const double mm = length / s.span * k;
+        const double mm = length * 0.5 / s.half * k;
         char number[numtext::number_room];
         if (power >= 0 && power < 16) {
             numtext::fixed(length, 0, number, sizeof number);
@@ -512,10 +515,10 @@ void lay_out(const Figure& fig, Unit unit, Scene& s) {
     s.scale[0] = '\0';
     s.ox = plan.ox;
     s.oy = plan.oy;
-    s.span = 2 * plan.half;
+    s.half = plan.half;
     label_figure(fig, plan, s.labels);
     const double ex = std::max(plan.hi_x - plan.lo_x, 1e-9), ey = std::max(plan.hi_y - plan.lo_y, 1e-9);
-    const double true_k = millimetres(unit) * s.span;  // mm per local unit at true size
+    const double true_k = millimetres(unit) * 2 * s.half;  // mm per local unit at true size
     const double extent = std::max(ex, ey) * true_k;
     if (unit == Unit::none || !std::isfinite(extent) || !(extent > 0)) {
         draw_at(fig, plan, unit, std::min(fit_width / ex, fit_height / ey), true, s);

@@ -48,8 +48,10 @@ struct Scene {
     double width, height;  // the page, mm
     bool inches;           // the page's size given in inches (a true size in in or ft)
     // Page millimetres to the user's units: local = (page x - x0) / k,
-    // user = origin + local * span (y: (y0 - page y) / k).
-    double x0, y0, k, ox, oy, span;
+    // user = origin + local * 2 half (y: (y0 - page y) / k), a local unit
+    // being 2 half user units; formed as (origin / 2 + local * half) * 2,
+    // which overflows only where the user's value itself would.
+    double x0, y0, k, ox, oy, half;
     Item items[items_max];
     int count;
     double arc_x[arc_steps + 1], arc_y[arc_steps + 1];
