@@ -50,7 +50,8 @@ if(WIN32)
 else()
     # The terminal session, the record of the dialogue and the history need
     # nothing but POSIX.
-    target_sources(platform PRIVATE posix/history.cpp posix/record.cpp posix/session.cpp posix/stream.cpp)
+    target_sources(platform PRIVATE posix/cursor.cpp posix/history.cpp posix/record.cpp posix/session.cpp
+                                    posix/stream.cpp)
 
     # The terminal's description (terminfo, from ncurses): whether the
     # terminal shows colours. Without it the dialogue is never coloured.

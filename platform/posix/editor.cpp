@@ -21,6 +21,7 @@
 #include <cwchar>
 #include <initializer_list>
 
+#include "cursor.hpp"
 #include "history.hpp"
 #include "libedit.hpp"
 #include "platform/platform.hpp"
@@ -52,20 +53,28 @@ std::size_t recall[posix::Answers::kept];
 extern "C" char* editor_prompt(EditLine*) { return prompt_text; }
 
 // The columns that the prompt and the line take, so many rows the repaint
-// leaves for them.
-unsigned rows_of_line() {
+// leaves for them; before_cursor receives those left of the cursor.
+unsigned rows_of_line(std::size_t& before_cursor) {
     const posix::Size s = posix::window_size();
     const LineInfoW* li = edit->el_wline(editor);
     std::size_t width = posix::display_width(prompt_shown, std::strlen(prompt_shown));
-    if (li != nullptr) width += static_cast<std::size_t>(li->lastchar - li->buffer);
+    before_cursor = width;
+    if (li != nullptr) {
+        width += static_cast<std::size_t>(li->lastchar - li->buffer);
+        before_cursor += static_cast<std::size_t>(li->cursor - li->buffer);
+    }
     const std::size_t columns = s.columns > 0 ? s.columns : 80;
     return static_cast<unsigned>(width / columns + 1);
 }
 
 // The window whole again, then the prompt and the line below what the
 // dialogue wrote. Where the screen is not taken, the line alone.
-void redraw(bool push_old) {
-    if (posix::screen_is_taken()) posix::repaint(push_old, rows_of_line());
+void redraw(posix::Repaint why) {
+    if (posix::screen_is_taken()) {
+        std::size_t before_cursor = 0;
+        const unsigned rows = rows_of_line(before_cursor);
+        posix::repaint(why, rows, before_cursor);
+    }
     edit->el_set(editor, EL_REFRESH);
 }
 
@@ -99,10 +108,10 @@ extern "C" int read_key(EditLine*, wchar_t* key) {
         const posix::Events e = posix::wait_for_input();
         if (e.continued || e.resized) {
             edit->el_resize(editor);  // the window may have changed while the program was stopped, too
-            redraw(e.continued);
+            redraw(e.continued ? posix::Repaint::continued : posix::Repaint::resized);
             continue;
         }
-        const ssize_t n = read(STDIN_FILENO, bytes + have, 1);
+        const ssize_t n = posix::read_typed(bytes + have, 1);
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (n <= 0) {
             *key = L'\0';
@@ -131,7 +140,7 @@ extern "C" int read_key(EditLine*, wchar_t* key) {
 
 // Ctrl-L: the window whole again, never the scrollback cleared.
 extern "C" unsigned char repaint_key(EditLine*, int) {
-    redraw(false);
+    redraw(posix::Repaint::requested);
     return CC_NORM;
 }
 
@@ -287,6 +296,7 @@ bool take_waiting(bool nul_ends) {
 // change arrives as the Ctrl-D character itself, which the editor takes.
 // Lines typed ahead are left to libedit, which reads them in the usual mode.
 bool ends_before_the_read() {
+    if (posix::typed_kept()) return false;  // keys that came with an answer of the terminal come first
     pollfd in{STDIN_FILENO, POLLIN, 0};
     if (poll(&in, 1, 0) == 1 && (in.revents & POLLIN) != 0 && nothing_waiting()) return take_waiting(false);
     if (!nothing_waiting()) return false;

@@ -55,7 +55,7 @@ Read posix::read_terminal_line(const char* prompt, char* text, std::size_t room,
         if (e.continued || e.resized) {
             // The prompt is the record's last line, not yet ended: it is
             // written again on the cursor's row.
-            posix::repaint(e.continued, 0);
+            posix::repaint(e.continued ? posix::Repaint::continued : posix::Repaint::resized, 0, 0);
             continue;
         }
         char bytes[256];

@@ -74,4 +74,20 @@ std::size_t record_tail(const Record& r, unsigned rows, unsigned columns) {
     return start;
 }
 
+unsigned rows_to_end(const Record& r, std::size_t from, unsigned columns, std::size_t extra) {
+    if (columns == 0) columns = 1;
+    unsigned rows = 0;
+    std::size_t begin = from < r.size ? from : r.size;
+    for (;;) {
+        const void* found = std::memchr(r.text + begin, '\n', r.size - begin);
+        if (found == nullptr) break;
+        const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(found) - r.text);
+        const std::size_t width = display_width(r.text + begin, end - begin);
+        rows += width == 0 ? 1u : static_cast<unsigned>((width + columns - 1) / columns);
+        begin = end + 1;
+    }
+    const std::size_t last = display_width(r.text + begin, r.size - begin) + extra;
+    return rows + static_cast<unsigned>(last / columns) + 1;
+}
+
 }  // namespace platform::posix

@@ -28,6 +28,14 @@ void record_add(Record& record, const char* bytes, std::size_t size);
 // line end, if any, is a line too). Gives an offset into record.text.
 std::size_t record_tail(const Record& record, unsigned rows, unsigned columns);
 
+// The rows that the record takes from `from` (the start of a line) to its
+// end, the row of the cursor that stands after it included: a line of w
+// columns takes w / columns rows, rounded up, and at least one; the text
+// after the last line end, `extra` columns wider (what stands left of the
+// cursor there, not yet recorded), takes its columns / columns rows,
+// rounded down, and one more, the cursor's.
+unsigned rows_to_end(const Record& record, std::size_t from, unsigned columns, std::size_t extra);
+
 // The columns that text takes on the screen: one for every character that
 // is not a control character (a UTF-8 sequence counts once), a tab up to
 // the next multiple of 8.

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cursor.hpp"
 #include "platform/platform.hpp"
 #include "record.hpp"
 #include "session.hpp"
@@ -23,7 +24,7 @@ namespace {
 static_assert(std::atomic<bool>::is_always_lock_free, "the handlers read flags that need no lock");
 
 constexpr char own_attributes[] = "\x1b[0m\x1b[J";  // SGR 0, then ED 0: erase from the cursor to the end
-constexpr char clear_home[] = "\x1b[2J\x1b[H";      // every cell in the colours, the cursor top left
+constexpr char reset[] = "\x1b[0m";                 // SGR 0 alone
 
 // The dialogue's colours as an SGR sequence, set before taken publishes it
 // to the handlers.
@@ -77,14 +78,35 @@ struct Out {
     }
 };
 
-// Line feeds on the last row scroll every row of the window, the blank ones
-// below the text too, into the scrollback, as it stood.
-void push_into_scrollback(Out& out, unsigned rows) {
+// Line feeds on the last row scroll the window's first `pushed` rows into
+// the scrollback, as they stood.
+void push_into_scrollback(Out& out, unsigned rows, unsigned pushed) {
     out.add("\x1b[");
     out.add(rows);
     out.add("H");
-    for (unsigned row = 0; row < rows; ++row) out.add("\n", 1);
+    for (unsigned row = 0; row < pushed; ++row) out.add("\n", 1);
 }
+
+// Every row of the window erased in the colours in force, one at a time,
+// and the cursor top left. Not an erase of the whole screen: tmux moves a
+// screen erased whole into its history (its scroll-on-clear), and paints
+// its own terminal behind the text alone when that erase follows the line
+// feeds of a push in one write.
+// A terminal that tells no size is erased whole.
+void erase_rows(Out& out, unsigned rows) {
+    if (rows == 0) out.add("\x1b[2J");
+    for (unsigned row = 1; row <= rows; ++row) {
+        out.add("\x1b[");
+        out.add(row);
+        out.add(";1H\x1b[2K");
+    }
+    out.add("\x1b[H");
+}
+
+// The window's rows when the dialogue was last laid out from its top row,
+// and where in the record the line on that row begins.
+unsigned laid_out_rows = 0;
+std::size_t top = 0;
 
 }  // namespace
 
@@ -110,21 +132,39 @@ void posix::record_written(const char* bytes, std::size_t size) {
     if (screen_is_taken()) record_add(record, bytes, size);
 }
 
-void posix::repaint(bool push_old, unsigned reserved) {
+void posix::repaint(Repaint why, unsigned reserved, std::size_t cursor_columns) {
     if (!screen_is_taken()) return;
     std::fflush(stdout);
     const Size s = window_size();
     Out out;
-    if (push_old && s.rows > 0) {
-        out.add("\x1b[0m");
-        push_into_scrollback(out, s.rows);
+    unsigned row = 0;
+    if (why == Repaint::continued && s.rows > 0) {
+        // What the window shows, the shell's lines of the meanwhile among
+        // them, goes into the scrollback: the rows down to the cursor's where
+        // the terminal tells it, else all of them.
+        const bool told = ask_cursor_row(row) && row <= s.rows;
+        out.add(reset);
+        push_into_scrollback(out, s.rows, told ? row : s.rows);
+    } else if (why == Repaint::resized && s.rows > laid_out_rows && ask_cursor_row(row) && row <= s.rows) {
+        // A taller window: xterm, urxvt and tmux pull saved lines back onto
+        // its top, and the dialogue moves down by as many rows; others add
+        // rows at the bottom. Rows above the dialogue's own, as the cursor's
+        // row tells, came back from the scrollback, and go back there in
+        // order before the window is drawn.
+        const unsigned own = rows_to_end(record, top, s.columns, cursor_columns);
+        if (row > own) {
+            out.add(reset);
+            push_into_scrollback(out, s.rows, row - own);
+        }
     }
     out.add(colours);
-    out.add(clear_home);  // the scrollback stays
+    erase_rows(out, s.rows);
     const unsigned rows = s.rows > reserved ? s.rows - reserved : 0;
+    top = record_tail(record, rows, s.columns);
+    laid_out_rows = s.rows;
     // Whole lines, each ended as the terminal's own output processing would,
     // whatever mode the terminal is in.
-    for (std::size_t i = record_tail(record, rows, s.columns); i < record.size; ++i) {
+    for (std::size_t i = top; i < record.size; ++i) {
         if (record.text[i] == '\n') out.add("\r", 1);
         out.add(&record.text[i], 1);
     }
@@ -138,9 +178,10 @@ bool take_screen(const Colours& c) {
     taken.store(true);
     std::fflush(stdout);
     Out out;
-    if (s.rows > 0) push_into_scrollback(out, s.rows);
+    if (s.rows > 0) push_into_scrollback(out, s.rows, s.rows);
     out.add(colours);
-    out.add(clear_home);
+    erase_rows(out, s.rows);
+    laid_out_rows = s.rows;
     // Now, not with the first prompt: the screen is cleared before anything
     // else shows.
     out.flush();

@@ -36,14 +36,30 @@ void screen_handed_back_for_good();
 // editor, not through standard output), and its line end.
 void record_written(const char* bytes, std::size_t size);
 
-// Draws the whole window again in the dialogue's colours, after a continue
-// (push_old: what the window shows, the shell's lines of the meanwhile
-// among them, first goes into the scrollback, by line feeds on its last row),
-// a resize or Ctrl-L: every row is cleared in the colours (never the
-// scrollback), then the end of what the dialogue wrote is written again, as
+// Why the window is drawn again.
+enum class Repaint {
+    continued,  // after a stop: what the window shows, the shell's lines among them, goes into the scrollback
+                // first
+    resized,    // the window's size changed: rows the terminal pulled back from the scrollback go back there
+                // first
+    requested,  // Ctrl-L
+};
+
+// Draws the whole window again in the dialogue's colours: after a continue,
+// the rows down to the cursor's (as the terminal tells it, ask_cursor_row;
+// else every row) first go into the scrollback, by line feeds on the last
+// row; after a resize to more rows, the rows above the dialogue's, which a
+// terminal that pulls saved lines back onto a taller window shows there, go
+// back into the scrollback the same way (the cursor's row, told by the
+// terminal, against the rows the dialogue takes down to the cursor, where
+// cursor_columns are what stands left of the cursor after the record).
+// Then every row is erased in the colours, one by one (never the
+// scrollback, and no erase of the whole screen, which tmux would move into
+// its history), and the end of what the dialogue wrote is written again, as
 // much as fits above `reserved` rows that the caller's prompt and line will
 // take. The cursor ends where the record ends. Nothing when the screen is not
-// taken. Flushes standard output first. Main line only.
-void repaint(bool push_old, unsigned reserved);
+// taken. Flushes standard output first. Main line only, while the terminal is
+// in a line reader's mode (no echo, no gathering of lines).
+void repaint(Repaint why, unsigned reserved, std::size_t cursor_columns);
 
 }  // namespace platform::posix

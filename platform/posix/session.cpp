@@ -35,6 +35,7 @@
 // sigprocmask, raise) and build nothing but in fixed buffers.
 #include "session.hpp"
 
+#include "cursor.hpp"
 #include "screen.hpp"
 
 #include <fcntl.h>
@@ -271,7 +272,7 @@ posix::Events posix::wait_for_input() {
         e.resized = r != resizes_seen;
         continues_seen = c;
         resizes_seen = r;
-        if (e.continued || e.resized) return e;
+        if (e.continued || e.resized || typed_kept()) return e;
         pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wake[0], POLLIN, 0}};
         const int n = poll(fds, wake[0] >= 0 ? 2 : 1, -1);
         if (n < 0 && errno == EINTR) continue;

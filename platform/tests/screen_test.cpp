@@ -97,8 +97,14 @@ Outcome run_on_terminal(unsigned short rows, unsigned short columns, const char*
 
 const std::string prompt = "point 3 - y [4.121] ? ";
 const std::string colours = "\x1b[42;93m";  // SGR 93 on 42: PC colour 14 (not 256-colour 14, cyan) on 2
-const std::string taken = colours + "\x1b[2J\x1b[H";  // coloured, cleared, the cursor top left
-const std::string hand_back = "\x1b[0m\x1b[J";        // own attributes, the rest of the screen erased in them
+// Coloured, every row erased one by one (a screen without a size erased
+// whole), the cursor top left.
+std::string taken(int rows) {
+    std::string erased = rows == 0 ? "\x1b[2J" : "";
+    for (int row = 1; row <= rows; ++row) erased += "\x1b[" + std::to_string(row) + ";1H\x1b[2K";
+    return colours + erased + "\x1b[H";
+}
+const std::string hand_back = "\x1b[0m\x1b[J";  // own attributes, the rest of the screen erased in them
 
 // What taking a screen of the given rows writes: the cursor to the last row
 // and a line feed for each row, which scrolls the screen into the scrollback.
@@ -118,13 +124,13 @@ struct FileCase {
 TEST(Screen, HandedBackAfterEverythingWritten) {
     // clang-format off
     const FileCase cases[] = {
-        {"exit after a prompt without a line end", "exit", 0, taken + prompt + hand_back, 1},
-        {"SIGINT", "INT", 0, taken + prompt + hand_back, 128 + SIGINT},
-        {"SIGTERM", "TERM", 0, taken + prompt + hand_back, 128 + SIGTERM},
-        {"SIGHUP", "HUP", 0, taken + prompt + hand_back, 128 + SIGHUP},
-        {"SIGQUIT", "QUIT", 0, taken + prompt + hand_back, 128 + SIGQUIT},
-        {"SIGHUP ignored, as under nohup", "HUP", SIGHUP, taken + prompt + "went on" + hand_back, 0},
-        {"SIGINT ignored, as in a background job", "INT", SIGINT, taken + prompt + "went on" + hand_back, 0},
+        {"exit after a prompt without a line end", "exit", 0, taken(0) + prompt + hand_back, 1},
+        {"SIGINT", "INT", 0, taken(0) + prompt + hand_back, 128 + SIGINT},
+        {"SIGTERM", "TERM", 0, taken(0) + prompt + hand_back, 128 + SIGTERM},
+        {"SIGHUP", "HUP", 0, taken(0) + prompt + hand_back, 128 + SIGHUP},
+        {"SIGQUIT", "QUIT", 0, taken(0) + prompt + hand_back, 128 + SIGQUIT},
+        {"SIGHUP ignored, as under nohup", "HUP", SIGHUP, taken(0) + prompt + "went on" + hand_back, 0},
+        {"SIGINT ignored, as in a background job", "INT", SIGINT, taken(0) + prompt + "went on" + hand_back, 0},
     };
     // clang-format on
     for (const FileCase& c : cases) {
@@ -151,14 +157,14 @@ struct TerminalCase {
 TEST(Screen, ScrolledIntoTheScrollbackAndNeverResized) {
     // clang-format off
     const TerminalCase cases[] = {
-        {"60 x 20, exit",     20, 60,  "exit", 0, scroll(20) + taken + prompt + hand_back, 1,              false},
-        {"100 x 20, SIGINT",  20, 100, "INT",  0, scroll(20) + taken + prompt + hand_back, 128 + SIGINT,   false},
-        {"60 x 30, SIGTERM",  30, 60,  "TERM", 0, scroll(30) + taken + prompt + hand_back, 128 + SIGTERM,  false},
-        {"79 x 24, SIGHUP",   24, 79,  "HUP",  0, scroll(24) + taken + prompt + hand_back, 128 + SIGHUP,   false},
-        {"60 x 20, SIGQUIT",  20, 60,  "QUIT", 0, scroll(20) + taken + prompt + hand_back, 128 + SIGQUIT,  false},
-        {"80 x 25, exit",     25, 80,  "exit", 0, scroll(25) + taken + prompt + hand_back, 1,              false},
-        {"100 x 30, SIGINT",  30, 100, "INT",  0, scroll(30) + taken + prompt + hand_back, 128 + SIGINT,   false},
-        {"no size",           0,  0,   "exit", 0, taken + prompt + hand_back,              1,              false},
+        {"60 x 20, exit",     20, 60,  "exit", 0, scroll(20) + taken(20) + prompt + hand_back, 1,              false},
+        {"100 x 20, SIGINT",  20, 100, "INT",  0, scroll(20) + taken(20) + prompt + hand_back, 128 + SIGINT,   false},
+        {"60 x 30, SIGTERM",  30, 60,  "TERM", 0, scroll(30) + taken(30) + prompt + hand_back, 128 + SIGTERM,  false},
+        {"79 x 24, SIGHUP",   24, 79,  "HUP",  0, scroll(24) + taken(24) + prompt + hand_back, 128 + SIGHUP,   false},
+        {"60 x 20, SIGQUIT",  20, 60,  "QUIT", 0, scroll(20) + taken(20) + prompt + hand_back, 128 + SIGQUIT,  false},
+        {"80 x 25, exit",     25, 80,  "exit", 0, scroll(25) + taken(25) + prompt + hand_back, 1,              false},
+        {"100 x 30, SIGINT",  30, 100, "INT",  0, scroll(30) + taken(30) + prompt + hand_back, 128 + SIGINT,   false},
+        {"no size",           0,  0,   "exit", 0, taken(0) + prompt + hand_back,              1,              false},
     };
     // clang-format on
     for (const TerminalCase& c : cases) {
@@ -176,10 +182,10 @@ TEST(Screen, SuspendHandsBackAndContinueTakesAgain) {
     // clang-format off
     const TerminalCase cases[] = {
         {"60 x 20", 20, 60, "TSTP", 0,
-         scroll(20) + taken + prompt + hand_back + colours + "went on" + hand_back, 0, true},
+         scroll(20) + taken(20) + prompt + hand_back + colours + "went on" + hand_back, 0, true},
         {"100 x 30", 30, 100, "TSTP", 0,
-         scroll(30) + taken + prompt + hand_back + colours + "went on" + hand_back, 0, true},
-        {"SIGTSTP ignored", 20, 60, "TSTP", SIGTSTP, scroll(20) + taken + prompt + "went on" + hand_back, 0, false},
+         scroll(30) + taken(30) + prompt + hand_back + colours + "went on" + hand_back, 0, true},
+        {"SIGTSTP ignored", 20, 60, "TSTP", SIGTSTP, scroll(20) + taken(20) + prompt + "went on" + hand_back, 0, false},
     };
     // clang-format on
     for (const TerminalCase& c : cases) {

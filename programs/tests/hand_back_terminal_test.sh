@@ -70,7 +70,7 @@ for size in "20 60 exit" "20 60 interrupt" "30 100 exit"; do
     [ "$end" = interrupt ] && expected_status=130
     [ "$status" -eq "$expected_status" ] || fail "$columns x $rows, $end: status $status, expected $expected_status"
     [[ $written == *"CIRCLE THROUGH THREE POINTS"* ]] || fail "$columns x $rows, $end: the dialogue did not run"
-    [[ $written == *$'\e[8;'* ]] \
+    printf '%s' "$written" | grep -qaE $'\e\\[8;[0-9]+;[0-9]+t' \
         && fail "$columns x $rows, $end: a size request: $(printf '%s' "$written" | grep -ao $'\e\\[8;[0-9;]*t' | cat -v)"
     [[ $written == *"$hand_back" ]] || fail "$columns x $rows, $end: the screen is not handed back at the end"
 done

@@ -1,0 +1,132 @@
+// The cursor's row asked of the terminal, and the keys that come with the
+// answer kept for the line readers (cursor.hpp).
+#include "cursor.hpp"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+#include "session.hpp"
+
+namespace platform {
+
+namespace {
+
+constexpr char question[] = "\x1b[6n";  // DSR 6: where is the cursor?
+
+// Bytes read while an answer was awaited, not yet given to a reader.
+char kept[4096];
+std::size_t kept_from = 0;
+std::size_t kept_size = 0;
+// Answers still to come from questions whose wait ran out.
+unsigned late = 0;
+
+void keep(const char* bytes, std::size_t size) {
+    if (kept_from > 0) {
+        std::memmove(kept, kept + kept_from, kept_size);
+        kept_from = 0;
+    }
+    if (size > sizeof kept - kept_size)
+        size = sizeof kept - kept_size;  // more than a screenful of keys: the rest goes
+    std::memcpy(kept + kept_size, bytes, size);
+    kept_size += size;
+}
+
+// Finds an answer, "ESC [ row ; column R", in bytes: gives its place, its
+// size and the row.
+bool find_answer(const char* bytes, std::size_t size, std::size_t& at, std::size_t& length, unsigned& row) {
+    for (std::size_t i = 0; i + 1 < size; ++i) {
+        if (bytes[i] != '\x1b' || bytes[i + 1] != '[') continue;
+        std::size_t j = i + 2;
+        unsigned r = 0;
+        std::size_t digits = 0;
+        while (j < size && bytes[j] >= '0' && bytes[j] <= '9' && digits < 5)
+            r = r * 10 + static_cast<unsigned>(bytes[j++] - '0'), ++digits;
+        if (digits == 0 || j >= size || bytes[j] != ';') continue;
+        ++j;
+        digits = 0;
+        while (j < size && bytes[j] >= '0' && bytes[j] <= '9' && digits < 5) ++j, ++digits;
+        if (digits == 0 || j >= size || bytes[j] != 'R') continue;
+        at = i;
+        length = j + 1 - i;
+        row = r;
+        return true;
+    }
+    return false;
+}
+
+// Takes the answer out of bytes, where it is there; gives the new size.
+std::size_t without_answer(char* bytes, std::size_t size, bool& found, unsigned& row) {
+    std::size_t at = 0;
+    std::size_t length = 0;
+    found = find_answer(bytes, size, at, length, row);
+    if (!found) return size;
+    std::memmove(bytes + at, bytes + at + length, size - at - length);
+    return size - length;
+}
+
+long now_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+}  // namespace
+
+bool posix::ask_cursor_row(unsigned& row) {
+    if (write_all(STDOUT_FILENO, question, sizeof question - 1) != 0) return false;
+    char got[sizeof kept];
+    std::size_t size = 0;
+    const long until = now_ms() + answer_wait_ms;
+    for (;;) {
+        const long left = until - now_ms();
+        if (left <= 0 || size == sizeof got) break;
+        pollfd in{STDIN_FILENO, POLLIN, 0};
+        const int n = poll(&in, 1, static_cast<int>(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        const ssize_t r = read(STDIN_FILENO, got + size, sizeof got - size);
+        if (r < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (r <= 0) break;  // the end of input, or a failure: the readers meet it next
+        size += static_cast<std::size_t>(r);
+        bool found = false;
+        size = without_answer(got, size, found, row);
+        if (found) {
+            keep(got, size);
+            return true;
+        }
+    }
+    keep(got, size);
+    ++late;
+    return false;
+}
+
+ssize_t posix::read_typed(char* bytes, std::size_t size) {
+    if (kept_size > 0) {
+        const std::size_t n = size < kept_size ? size : kept_size;
+        std::memcpy(bytes, kept + kept_from, n);
+        kept_from += n;
+        kept_size -= n;
+        if (kept_size == 0) kept_from = 0;
+        return static_cast<ssize_t>(n);
+    }
+    const ssize_t n = read(STDIN_FILENO, bytes, size);
+    if (n <= 0 || late == 0) return n;
+    bool found = false;
+    unsigned ignored = 0;
+    const std::size_t left = without_answer(bytes, static_cast<std::size_t>(n), found, ignored);
+    if (!found) return n;
+    --late;
+    if (left == 0) {
+        errno = EAGAIN;
+        return -1;
+    }
+    return static_cast<ssize_t>(left);
+}
+
+bool posix::typed_kept() { return kept_size > 0; }
+
+}  // namespace platform
