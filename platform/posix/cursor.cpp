@@ -3,6 +3,7 @@
 #include "cursor.hpp"
 
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -77,6 +78,10 @@ long now_ms() {
 }  // namespace
 
 bool posix::ask_cursor_row(unsigned& row) {
+    // A terminal that echoes would show the answer, and one that gathers
+    // lines would hold it, with what was typed, until a line end.
+    termios mode{};
+    if (tcgetattr(STDIN_FILENO, &mode) != 0 || (mode.c_lflag & (ECHO | ICANON)) != 0) return false;
     if (write_all(STDOUT_FILENO, question, sizeof question - 1) != 0) return false;
     char got[sizeof kept];
     std::size_t size = 0;

@@ -12,9 +12,10 @@ namespace platform::posix {
 // n") and reads the answer (CPR, "CSI row ; column R") from standard input,
 // waiting for it at most answer_wait_ms. Every other byte read meanwhile
 // (keys typed ahead, a paste) is kept, in order, for read_typed; an answer
-// that comes after the wait is taken out of the input when it arrives. The
-// terminal must not echo nor gather lines while it asks (a line reader's
-// own mode). Gives whether the terminal answered, and row, counted from 1.
+// that comes after the wait is taken out of the input when it arrives.
+// Asks nothing where standard input echoes or gathers lines (its usual
+// mode, not a line editor's). Gives whether the terminal answered, and row,
+// counted from 1.
 inline constexpr int answer_wait_ms = 1000;
 bool ask_cursor_row(unsigned& row);
 
