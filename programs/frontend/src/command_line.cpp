@@ -34,9 +34,17 @@ constexpr const char* keys =
     "At a prompt, Enter keeps the default shown in brackets, and so does a line\n"
     "that does not begin with a number. Ctrl-D at a prompt ends the input: that\n"
     "prompt and every one after it take their defaults.\n";
+// As the build reads a terminal: through the line editor (libedit), or in
+// the terminal's own line discipline.
+#ifdef CIRC_HAVE_LINE_EDITOR
 constexpr const char* editing =
     "On a terminal the line can be edited, Up and Down bring back the answers\n"
     "given before, and Ctrl-Z suspends the program (fg brings it back).\n";
+#else
+constexpr const char* editing =
+    "On a terminal the line is edited with the terminal's own keys (Backspace,\n"
+    "Ctrl-W, Ctrl-U), and Ctrl-Z suspends the program (fg brings it back).\n";
+#endif
 #endif
 
 enum Id { help, version_option, drawing, unit };
