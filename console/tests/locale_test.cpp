@@ -18,7 +18,9 @@ TEST(Locale, DecimalPointIsAlwaysPoint) {
     std::string out;
     {
         const circ::testing::DecimalComma german;
-        if (!german.available()) GTEST_SKIP() << "the " << german.name() << " locale is not installed (install locales, then localedef)";
+        if (!german.available())
+            GTEST_SKIP() << "the " << german.name()
+                         << " locale is not installed (install locales, then localedef)";
         char check[16];
         std::snprintf(check, sizeof check, "%.1f", 1.5);
         EXPECT_STREQ(check, "1,5") << "the locale should use a decimal comma";

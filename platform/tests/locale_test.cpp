@@ -18,7 +18,9 @@ std::string one_and_a_half() {
 // the program's own locale again once they are gone.
 TEST(CLocale, PointWhileAliveThenThePrograms) {
     const circ::testing::DecimalComma german;
-    if (!german.available()) GTEST_SKIP() << "the " << german.name() << " locale is not installed (install locales, then localedef)";
+    if (!german.available())
+        GTEST_SKIP() << "the " << german.name()
+                     << " locale is not installed (install locales, then localedef)";
     ASSERT_EQ(one_and_a_half(), "1,5") << "the locale should use a decimal comma";
     {
         const platform::CLocale outer;
