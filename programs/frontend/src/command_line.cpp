@@ -51,10 +51,10 @@ enum Id { help, version_option, drawing, unit };
 
 // In the order of Id.
 constexpr Option options[] = {
-    {"help", 'h', false},
-    {"version", '\0', false},
-    {"drawing", '\0', true},
-    {"unit", '\0', true},
+    {.name = "help", .letter = 'h', .takes_argument = false},
+    {.name = "version", .letter = '\0', .takes_argument = false},
+    {.name = "drawing", .letter = '\0', .takes_argument = true},
+    {.name = "unit", .letter = '\0', .takes_argument = true},
 };
 constexpr int option_count = sizeof options / sizeof options[0];
 
@@ -147,7 +147,7 @@ bool answer_command_line(int argc, const char* const* argv, const Usage& usage, 
                          int& status) {
     platform::name_program(usage.name);
     request = Request{};
-    Scan scan{argc, argv};
+    Scan scan{.argc = argc, .argv = argv};
     const char* unexpected = nullptr;  // the first word that is no option
     const char* unit_text = nullptr;
     for (;;) {
