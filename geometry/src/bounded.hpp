@@ -32,12 +32,12 @@
 // the factor 1 + 2^-40 first, which covers that.
 #pragma once
 
-#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
+#include "bits.hpp"
 #include "double_double.hpp"
 
 namespace geometry::detail {
@@ -303,8 +303,8 @@ inline double certified_root(const Bounded& a) {
     };
     // The neighbour towards the root: c is a positive normal double far
     // from the ends, so a step of its encoding is one ulp.
-    const auto bits = std::bit_cast<std::uint64_t>(c);
-    const double neighbour = std::bit_cast<double>(remainder > 0.0 ? bits + 1 : bits - 1);
+    const auto bits = bit_cast<std::uint64_t>(c);
+    const double neighbour = bit_cast<double>(remainder > 0.0 ? bits + 1 : bits - 1);
     const double step = neighbour - c;
     const double neighbour_remainder = (remainder - 2.0 * c * step) - step * step;
     const bool first = settles(c, remainder), second = settles(neighbour, neighbour_remainder);

@@ -31,12 +31,12 @@
 // numbers approximated.
 #pragma once
 
-#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <utility>
 
+#include "bits.hpp"
 #include "exact.hpp"
 
 namespace geometry::detail {
@@ -182,8 +182,8 @@ inline constexpr double tiny = 0x1p-1060;
 // encoding.
 inline double power_of_two(int k) {
     assert(k >= -1074 && k <= 1023);
-    if (k >= -1022) return std::bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52);
-    return std::bit_cast<double>(std::uint64_t{1} << (k + 1074));
+    if (k >= -1022) return bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52);
+    return bit_cast<double>(std::uint64_t{1} << (k + 1074));
 }
 
 // Half the smaller gap from m, a normal double in [2^-1000, 2^1000], to its
@@ -191,9 +191,9 @@ inline double power_of_two(int k) {
 // neighbour is half as far. From m's encoding: its power of two 2^E (the
 // exponent field alone) times 2^-53 is exact, being at least 2^-1053.
 inline double half_gap(double m) {
-    const auto bits = std::bit_cast<std::uint64_t>(m);
+    const auto bits = bit_cast<std::uint64_t>(m);
     constexpr std::uint64_t exponent_field = 0x7ff0000000000000u;
-    const double power = std::bit_cast<double>(bits & exponent_field);
+    const double power = bit_cast<double>(bits & exponent_field);
     return (bits & ~exponent_field) == 0 ? power * 0x1p-54 : power * 0x1p-53;
 }
 

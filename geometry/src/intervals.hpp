@@ -13,10 +13,10 @@
 // are made exactly over these intervals.
 #pragma once
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
+#include "bits.hpp"
 #include "bounded.hpp"
 #include "exact.hpp"
 
@@ -36,7 +36,7 @@ struct StoredPoint {
 
 // The interval of x, a finite double.
 inline Reach reach_of(double x) {
-    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const auto bits = bit_cast<std::uint64_t>(x);
     const int field = static_cast<int>(bits >> 52 & 0x7ffu);
     if (field == 0) return {lowest_half_unit, lowest_half_unit};  // 0 or subnormal: last place 2^-1074
     // |x| = 1.f·2^(field - 1023): its last place is 2^(field - 1075), half

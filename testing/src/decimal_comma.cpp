@@ -36,8 +36,16 @@ const char* DecimalComma::name() { return "de_DE.UTF-8"; }
 DecimalComma::DecimalComma() : german_(nullptr), previous_(nullptr) {
     const locale_t german = newlocale(LC_ALL_MASK, name(), static_cast<locale_t>(nullptr));
     if (german == static_cast<locale_t>(nullptr)) return;
+    // musl (Emscripten's C library) makes a locale of any name, and every
+    // one of them has the decimal point of "C": that is no decimal comma.
+    const locale_t previous = uselocale(german);
+    if (std::strcmp(localeconv()->decimal_point, ",") != 0) {
+        uselocale(previous);
+        freelocale(german);
+        return;
+    }
     german_ = german;
-    previous_ = uselocale(german);
+    previous_ = previous;
 }
 
 DecimalComma::~DecimalComma() {
