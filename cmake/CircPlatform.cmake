@@ -23,6 +23,19 @@ function(circ_platform_value name value help)
     set(${name} "${value}" CACHE INTERNAL "${help}")
 endfunction()
 
+if(EMSCRIPTEN)
+    # A web page's module (platform/web/): the C locale, no terminal, no
+    # files. Nothing to find, and no program to link.
+    circ_add_library(platform common/stream_line.cpp web/files.cpp web/locale.cpp web/output.cpp web/read.cpp
+                     web/terminal.cpp)
+    target_include_directories(platform PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    circ_platform_value(CIRC_HAVE_TERMINFO OFF "terminal colours built in (terminfo)")
+    circ_platform_value(CIRC_HAVE_LINE_EDITOR OFF "lines typed at a terminal read through libedit")
+    circ_platform_value(CIRC_LOADS_LIBRARIES OFF "the terminal's libraries loaded where a terminal needs them")
+    message(STATUS "circ: platform: a web page's (no terminal, no files)")
+    return()
+endif()
+
 if(WIN32)
     set(system windows)
 else()
