@@ -1,0 +1,228 @@
+// The page in a real browser: Debian's Chromium, headless, a fresh profile,
+// the network off, over the DevTools protocol (devtools.js). Types into the
+// fields as a user does and reads back the results and the read-as texts,
+// and compares them with the native programs' output for a table of cases;
+// checks that a share link restores every field in a new profile, that back
+// and forward move between answers, that the page made no request but for
+// itself, and that nothing is cut off or overlaps at 360 x 640 and
+// 1280 x 800 (screenshots of both are left in the output folder).
+//   node browser_test.js CHROMIUM PAGE.html NATIVE_CIRCXY NATIVE_CIRCLEN OUTPUT_FOLDER
+"use strict";
+const { execFileSync, spawnSync } = require("node:child_process");
+const fs = require("node:fs");
+const path = require("node:path");
+const { pathToFileURL } = require("node:url");
+const { launch } = require("./devtools.js");
+
+const [chromium, pagePath, circxy, circlen, outFolder] = process.argv.slice(2);
+for (const program of [circxy, circlen]) {
+  if (!fs.existsSync(program)) {
+    console.log(`skipped: no native program ${program} (build the default preset first)`);
+    process.exit(0);
+  }
+}
+const pageUrl = pathToFileURL(path.resolve(pagePath)).href;
+const fields = { circxy: ["x1", "y1", "x2", "y2", "x3", "y3"], circlen: ["l12", "l13", "l23"] };
+
+// The cases: the texts typed (missing ones empty), and where it matters what
+// a field must say it was read as.
+const cases = [
+  { program: "circxy", texts: [], read: { x1: "default 3.121", y2: "default 5" } },
+  { program: "circxy", texts: ["0", "0", "4", "0", "0", "3"], read: { x2: "read as 4" } },
+  { program: "circxy", texts: ["1.5", "-2.25", "10.125", "7", "0.001", "3.5"] },
+  { program: "circxy", texts: ["1,234", "3,5", "12mm", "0x10", "abc", " 7"],
+    read: { x1: "read as 1", y1: "read as 3", x2: "read as 12", y2: "read as 16", x3: "default -1.121", y3: "read as 7" } },
+  { program: "circxy", texts: ["0", "0", "1000", "0", "500", "0.000001"] },          // a needle
+  { program: "circxy", texts: ["0", "0", "1", "1", "2", "2.0000000000000004"] },      // nearly collinear
+  { program: "circxy", texts: ["5", "1", "7", "1", "9", "1"] },                       // collinear
+  { program: "circxy", texts: ["1", "1", "1", "1", "2", "3"] },                       // coincident
+  { program: "circxy", texts: ["0", "-1", "1", "0", "-1", "0"] },                     // a centre exactly zero
+  { program: "circxy", texts: ["0", "0", "1", "0", "0.5", "1e-300"] },                // a circle too large to print
+  { program: "circxy", texts: ["0", "0", "1e300", "0", "2e300", "1e290"] },           // too large
+  { program: "circxy", texts: ["10000", "10000", "13000", "14000", "10000", "18000"] },
+  { program: "circxy", texts: ["inf", "0", "1", "0", "0", "1"], read: { x1: "read as inf" } },
+  { program: "circlen", texts: [], read: { l12: "default 2", l13: "default 1.1" } },
+  { program: "circlen", texts: ["3", "4", "5"] },
+  { program: "circlen", texts: ["1", "2", "3"] },                                     // refused: flat
+  { program: "circlen", texts: ["-5", "-5", "-5"] },                                  // refused: negative
+  { program: "circlen", texts: ["2", "2", "3.9"] },
+  { program: "circlen", texts: ["1", "1", "1e-12"] },                                 // a needle
+  { program: "circlen", texts: ["1,5", "2mm", "x"], read: { l12: "read as 1", l13: "read as 2", l23: "default 1.1" } },
+  { program: "circlen", texts: ["3000", "4000", "5000"] },
+  { program: "circlen", texts: ["1e308", "1e308", "1e308"] },                         // a diameter beyond the doubles
+];
+
+let failures = 0;
+function check(ok, what) {
+  if (!ok) {
+    failures++;
+    console.log(`FAIL: ${what}`);
+  }
+}
+
+// What the native program prints for the texts typed at its prompts: its
+// result lines, or its one message.
+function native(program, texts) {
+  const run = spawnSync(program === "circxy" ? circxy : circlen, [], {
+    input: texts.map((t) => t + "\n").join(""), encoding: "utf8",
+  });
+  // Each prompt stands on the line of the answer that follows it.
+  const out = run.stdout.replace(/\] \? /g, "] ?\n").split("\n"), err = run.stderr.split("\n");
+  if (program === "circxy") {
+    const lines = out.filter((l) => l.startsWith("radius of circle = ") || l.startsWith("circle center coordinates"));
+    return lines.length ? lines : err.filter((l) => l.startsWith("NO CIRCLE"));
+  }
+  const refusal = "NO SOLUTION FOR THOSE DIMENSIONS - CHECK YOUR MEASUREMENTS";
+  if (out.some((l) => l.includes(refusal))) return [refusal];
+  return out.filter((l) => l.startsWith("RADIUS = ") || l.startsWith("DIAMETER = "));
+}
+
+// The native prompts, "LABEL [DEFAULT] ? ", from a run with no input.
+function nativePrompts(program) {
+  const out = execFileSync(program === "circxy" ? circxy : circlen, [], { input: "", encoding: "utf8" });
+  return [...out.matchAll(/((?:point \d - [xy])|(?:length \d-\d)) \[([^\]]*)\] \? /g)].map((m) => [m[1], m[2]]);
+}
+
+// Types text into a field as a user does: focus, select what is there, and
+// type over it (Backspace for an empty text), then Enter.
+async function type(page, id, text) {
+  await page.evaluate(`(() => { const f = document.getElementById(${JSON.stringify(id)}); f.focus(); f.select(); })()`);
+  if (text === "") {
+    await key(page, "Backspace", 8);
+  } else {
+    await page.send("Input.insertText", { text });
+  }
+}
+
+async function key(page, name, code) {
+  const k = { key: name, code: name, windowsVirtualKeyCode: code, nativeVirtualKeyCode: code };
+  await page.send("Input.dispatchKeyEvent", { type: "rawKeyDown", ...k });
+  if (name === "Enter") await page.send("Input.dispatchKeyEvent", { type: "char", text: "\r", ...k });
+  await page.send("Input.dispatchKeyEvent", { type: "keyUp", ...k });
+}
+
+function readPage(page, program) {
+  return page.evaluate(`(() => ({
+    result: document.getElementById(${JSON.stringify(program + "-result")}).textContent,
+    read: Object.fromEntries(${JSON.stringify(fields[program])}.map((id) =>
+      [id, document.getElementById(id + "-read").textContent])),
+    values: Object.fromEntries(${JSON.stringify(fields[program])}.map((id) =>
+      [id, document.getElementById(id).value])),
+  }))()`);
+}
+
+async function load(page, url) {
+  await page.send("Page.navigate", { url });
+  await page.waitFor("document.documentElement.dataset.ready !== undefined");
+}
+
+// Whether anything is cut off at the right or overlaps another element.
+function layoutProblems(page) {
+  return page.evaluate(`(() => {
+    const problems = [];
+    const width = document.documentElement.clientWidth;
+    if (document.documentElement.scrollWidth > width) problems.push("the page is wider than the window");
+    const items = [...document.querySelectorAll("h1, h2, p, label, input, .read, .result, button, footer")];
+    const boxes = items.map((e) => [e, e.getBoundingClientRect()]);
+    for (const [e, r] of boxes) if (r.right > width + 0.5 || r.left < -0.5) problems.push("cut off: " + (e.id || e.textContent.slice(0, 30)));
+    for (let i = 0; i < boxes.length; i++) for (let j = i + 1; j < boxes.length; j++) {
+      const [a, p] = boxes[i], [b, q] = boxes[j];
+      if (a.contains(b) || b.contains(a)) continue;
+      if (p.left < q.right - 0.5 && q.left < p.right - 0.5 && p.top < q.bottom - 0.5 && q.top < p.bottom - 0.5)
+        problems.push("overlap: " + (a.id || a.textContent.slice(0, 30)) + " / " + (b.id || b.textContent.slice(0, 30)));
+    }
+    return problems;
+  })()`);
+}
+
+async function screenshot(page, width, height, name) {
+  await page.send("Emulation.setDeviceMetricsOverride", { width, height, deviceScaleFactor: 1, mobile: width < 600 });
+  await new Promise((r) => setTimeout(r, 100));
+  const problems = await layoutProblems(page);
+  check(problems.length === 0, `layout at ${width} x ${height}: ${problems.join("; ")}`);
+  const { data } = await page.send("Page.captureScreenshot", { format: "png" });
+  fs.writeFileSync(path.join(outFolder, `${name}.png`), Buffer.from(data, "base64"));
+}
+
+async function main() {
+  fs.mkdirSync(outFolder, { recursive: true });
+  const browser = await launch(chromium);
+  try {
+    const page = await browser.open({ fresh: true });
+    await page.send("Network.enable");
+    await page.send("Page.enable");
+    await page.send("Network.emulateNetworkConditions", { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    await load(page, pageUrl);
+
+    // The labels and placeholders are the programs' prompts and defaults.
+    for (const program of ["circxy", "circlen"]) {
+      const shown = await page.evaluate(`${JSON.stringify(fields[program])}.map((id) => {
+        const f = document.getElementById(id);
+        return [document.querySelector('label[for="' + id + '"]').textContent, f.placeholder];
+      })`);
+      check(JSON.stringify(shown) === JSON.stringify(nativePrompts(program)),
+            `${program}'s labels and placeholders ${JSON.stringify(shown)} are not its prompts ${JSON.stringify(nativePrompts(program))}`);
+    }
+
+    for (const c of cases) {
+      const ids = fields[c.program];
+      for (let i = 0; i < ids.length; i++) await type(page, ids[i], c.texts[i] ?? "");
+      await key(page, "Enter", 13);
+      const got = await readPage(page, c.program);
+      const want = native(c.program, c.texts);
+      const what = `${c.program} ${JSON.stringify(c.texts)}`;
+      check(got.result === want.join("\n"), `${what}: the page shows ${JSON.stringify(got.result)}, the program prints ${JSON.stringify(want.join("\n"))}`);
+      for (const [id, text] of Object.entries(c.read ?? {}))
+        check(got.read[id] === text, `${what}: ${id} says ${JSON.stringify(got.read[id])}, not ${JSON.stringify(text)}`);
+
+      // The share link, opened in a new profile, shows the same.
+      const link = await page.evaluate("location.href");
+      const other = await browser.open({ fresh: true });
+      await load(other, link);
+      const shared = await readPage(other, c.program);
+      check(JSON.stringify(shared) === JSON.stringify(got), `${what}: the link ${link} shows ${JSON.stringify(shared)}`);
+      await other.close();
+    }
+
+    // Back and forward move between the answers given: each field left,
+    // or Enter pressed, keeps one.
+    for (const [id, text] of [["l12", "3"], ["l13", "4"], ["l23", "5"], ["l23", "6"]]) {
+      await type(page, id, text);
+      await key(page, "Enter", 13);
+    }
+    await page.evaluate("history.back()");
+    await page.waitFor(`document.getElementById("l23").value === "5"`);
+    const back = await readPage(page, "circlen");
+    check(back.result === native("circlen", ["3", "4", "5"]).join("\n"), `back: ${JSON.stringify(back)}`);
+    await page.evaluate("history.back()");
+    await page.waitFor(`document.getElementById("l23").value === "1e308"`);
+    await page.evaluate("history.forward()");
+    await page.evaluate("history.forward()");
+    await page.waitFor(`document.getElementById("l23").value === "6"`);
+    const forward = await readPage(page, "circlen");
+    check(forward.result === native("circlen", ["3", "4", "6"]).join("\n"), `forward: ${JSON.stringify(forward)}`);
+
+    // The defaults, at a phone's size and a desktop's.
+    for (const id of [...fields.circxy, ...fields.circlen]) await type(page, id, "");
+    await screenshot(page, 1280, 800, "page-1280x800");
+    await screenshot(page, 360, 640, "page-360x640");
+    // The longest results wrap inside the page.
+    const huge = ["0", "0", "1", "0", "0.5", "1e-300"];
+    for (let i = 0; i < 6; i++) await type(page, fields.circxy[i], huge[i]);
+    await screenshot(page, 360, 640, "page-360x640-long");
+
+    // No request but for the page itself.
+    const requests = page.events.filter((e) => e.method === "Network.requestWillBeSent").map((e) => e.params.request.url);
+    const foreign = requests.filter((u) => u !== pageUrl && !u.startsWith("data:") && !u.startsWith("blob:"));
+    check(requests.includes(pageUrl), `the page's own request was not seen: ${JSON.stringify(requests)}`);
+    check(foreign.length === 0, `requests other than the page: ${JSON.stringify(foreign)}`);
+    const errors = page.events.filter((e) => e.method === "Runtime.exceptionThrown");
+    check(errors.length === 0, `exceptions in the page: ${JSON.stringify(errors.map((e) => e.params.exceptionDetails))}`);
+  } finally {
+    await browser.close();
+  }
+  console.log(`${cases.length} cases; ${failures} failures; screenshots in ${outFolder}`);
+  process.exit(failures ? 1 : 0);
+}
+
+main().catch((e) => { console.log(`FAIL: ${e.stack}`); process.exit(1); });
