@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include "elementary.hpp"
 
 namespace drawing {
 
@@ -44,7 +45,7 @@ Plan plan_figure(const Figure& f) {
     double spread = -1;
     for (int i = 0; i < 3; ++i) {
         const int j = (i + 1) % 3;
-        const double d = std::hypot(p.lx[j] - p.lx[i], p.ly[j] - p.ly[i]);
+        const double d = detail::hypot(p.lx[j] - p.lx[i], p.ly[j] - p.ly[i]);
         if (d > spread) {
             spread = d;
             p.a = i;

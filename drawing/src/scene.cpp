@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "elementary.hpp"
 #include "font.hpp"
 
 namespace drawing {
@@ -276,8 +277,8 @@ void draw_at(const Figure& fig, const Plan& plan, Unit unit, double k, bool bar,
         a.ur = fig.r;
         // Counter-clockwise from start to end, the short way: from a to b or
         // from b to a. Halves, so that no difference overflows.
-        double start = std::atan2(fig.y[plan.a] * 0.5 - fig.cy * 0.5, fig.x[plan.a] * 0.5 - fig.cx * 0.5);
-        double end = std::atan2(fig.y[plan.b] * 0.5 - fig.cy * 0.5, fig.x[plan.b] * 0.5 - fig.cx * 0.5);
+        double start = detail::atan2(fig.y[plan.a] * 0.5 - fig.cy * 0.5, fig.x[plan.a] * 0.5 - fig.cx * 0.5);
+        double end = detail::atan2(fig.y[plan.b] * 0.5 - fig.cy * 0.5, fig.x[plan.b] * 0.5 - fig.cx * 0.5);
         double sweep = end - start;
         if (sweep < 0) sweep += 2 * pi;
         if (sweep > pi) std::swap(start, end);
