@@ -1,18 +1,24 @@
-// What the page's JavaScript calls: it writes the fields' texts into the
-// input area, each ended by a line end, and asks for an answer, which comes
-// back as lines of text (page.js reads them):
+// What the page's JavaScript calls. It writes the fields' texts into the
+// input area, each ended by a line end, and asks for a calculator's answer,
+// which comes back as lines of text (page.js reads them):
 //   F t SHOWN   a field read as the value SHOWN (t: typed, d: the default)
 //   R LINE      a result line as the program prints it, or its message
 //   X VALUE     an exact value (17 significant digits), when there is a circle
-#include <cstdio>
+// Then it may ask for the drawing of that answer, SVG or DXF in a unit, the
+// bytes that --drawing writes.
 #include <cstring>
 
+#include "numtext/numtext.hpp"
 #include "page.hpp"
 
 namespace {
 
 char input[8192];
 char output[8192];
+page::Answer answers[2];
+// Room for a drawing: every text of a figure at its longest is far within it.
+char picture[256 * 1024];
+int picture_size = -1;
 
 std::size_t put(std::size_t at, const char* text) {
     const std::size_t n = std::strlen(text);
@@ -45,7 +51,7 @@ const char* page_answer(int which) {
             p = end + 1;
         }
     }
-    static page::Answer a;
+    page::Answer& a = answers[which == 0 ? 0 : 1];
     page::answer(calculator, text, a);
     std::size_t at = 0;
     for (int i = 0; i < a.fields; ++i) {
@@ -59,10 +65,29 @@ const char* page_answer(int which) {
         at = put(at, "\n");
     }
     for (int i = 0; i < a.exacts; ++i) {
-        char number[32];
-        std::snprintf(number, sizeof number, "X %.17g\n", a.exact[i]);
-        at = put(at, number);
+        char number[numtext::number_room];
+        at = put(at, "X ");
+        at = put(at, numtext::exact(a.exact[i], number, sizeof number));
+        at = put(at, "\n");
     }
     return output;
 }
+
+// The drawing of calculator which's last answer: format 0 SVG, 1 DXF; unit
+// 0 to 5 for none, mm, cm, m, in, ft. Gives the text (page_drawing_size
+// bytes, no zero byte), with a size of -1 when there is no drawing.
+const char* page_drawing(int which, int format, int unit) {
+    const page::Answer& a = answers[which == 0 ? 0 : 1];
+    picture_size = -1;
+    if (!a.drawn || unit < 0 || unit > 5) return picture;
+    drawing::Buffer buffer{picture, sizeof picture, 0, 0};
+    drawing::Report report;
+    const drawing::Options options{format == 1 ? drawing::Format::dxf : drawing::Format::svg,
+                                   static_cast<drawing::Unit>(unit)};
+    drawing::write(a.figure, options, drawing::buffer_sink(buffer), report);
+    if (buffer.lost == 0) picture_size = static_cast<int>(buffer.size);
+    return picture;
+}
+
+int page_drawing_size() { return picture_size; }
 }

@@ -1,14 +1,17 @@
 // The calculators of page.hpp. Each field's text is handed to the console's
 // vin as the line a user types at the program's prompt, through a stream in
-// memory, so that it is read exactly as the program reads it; the decisions
-// and the result lines are the programs' own.
+// memory, so that it is read exactly as the program reads it; the
+// decisions, the result lines and the drawing's figure are the programs'.
 #include "page.hpp"
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "console/stream.hpp"
+#include "frontend/start.hpp"
+#include "frontend/triangle.hpp"
 #include "geometry/geometry.hpp"
 
 namespace page {
@@ -32,56 +35,92 @@ const Field& field(Calculator which, int i) {
 }
 
 // Room for a field's line: the console reads a number from a line's first
-// 1023 characters; the rest of a longer text is kept for vin to drop.
-constexpr std::size_t line_room = 4096;
+// 1023 characters, and the rest of a longer text changes nothing.
+constexpr std::size_t text_room = 2048;
 
-// Runs vin on text as the line typed at the prompt; gives the value stored.
-double ask(const Field& f, const char* text, double fallback) {
-    char line[line_room + 1];
-    std::size_t n = std::strlen(text);
-    if (n > line_room - 1) n = line_room - 1;
-    std::memcpy(line, text, n);
-    line[n] = '\n';
-    char prompt[shown_room + 64];
-    std::FILE* in = fmemopen(line, n + 1, "r");
-    std::FILE* out = fmemopen(prompt, sizeof prompt, "w");
-    double value = fallback;
-    if (in != nullptr && out != nullptr) console::vin(f.label, &value, "lf", fallback, "", in, out);
-    if (in != nullptr) std::fclose(in);
-    if (out != nullptr) std::fclose(out);
-    return value;
+// Whether text, without its separators, reads back as v.
+bool reads_back(const char* text, double v) {
+    char plain[numtext::number_room];
+    std::size_t n = 0;
+    for (const char* p = text; *p != '\0' && n + 1 < sizeof plain; ++p) {
+        if (*p != ',') plain[n++] = *p;
+    }
+    plain[n] = '\0';
+    char* end = nullptr;
+    const double back = std::strtod(plain, &end);
+    return *end == '\0' && (back == v || (std::isnan(back) && std::isnan(v)));
 }
 
-// Reads a field as its prompt does, and tells whether the text converted:
-// asked with the default and again with the default's negation, a text that
-// converts stores the same bits both times and one that does not stores the
-// two defaults, which differ in the sign bit.
+// A value as the prompts show it ("1,234.5") where that text is the value
+// itself; else, since the prompts' decimals stop within 1e-9 of it (1e-300
+// shows as 0), the fewest significant digits that give it back
+// ("1e-300", "3.12345678901234"): a field says exactly what it was read as.
+void shown_exactly(double v, char* text, std::size_t room) {
+    numtext::shown(v, text, room);
+    if (reads_back(text, v)) return;
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(text, room, "%.*g", digits, v);
+        if (reads_back(text, v)) return;
+    }
+}
+
+// Runs vin on text as the line typed at the prompt (the prompt itself is
+// written to a stream that is thrown away).
 void read(const Field& f, const char* text, Reading& r) {
-    r.value = ask(f, text, f.fallback);
-    const double other = ask(f, text, -f.fallback);
-    r.typed = std::memcmp(&r.value, &other, sizeof other) == 0;
-    r.shown[0] = '\0';
-    std::FILE* out = fmemopen(r.shown, sizeof r.shown, "w");
-    if (out == nullptr) return;
-    console::vpr("", &r.value, "lf", out);
-    std::fclose(out);
+    char line[text_room + 1];
+    std::size_t n = std::strlen(text);
+    if (n > text_room) n = text_room;
+    std::memcpy(line, text, n);
+    line[n] = '\n';
+    char prompt[numtext::number_room + 64];
+    r.value = f.fallback;
+    console::Answer how = console::Answer::defaulted;
+    std::FILE* in = fmemopen(line, n + 1, "r");
+    std::FILE* out = fmemopen(prompt, sizeof prompt, "w");
+    if (in != nullptr && out != nullptr) console::vin(f.label, &r.value, "lf", f.fallback, "", in, out, how);
+    if (in != nullptr) std::fclose(in);
+    if (out != nullptr) std::fclose(out);
+    r.typed = how == console::Answer::typed;
+    shown_exactly(r.value, r.shown, sizeof r.shown);
+}
+
+const char* no_circle_message(geometry::CircleStatus c) {
+    switch (c) {
+        case geometry::CircleStatus::coincide: return "NO CIRCLE THROUGH THOSE POINTS - TWO OF THEM COINCIDE";
+        case geometry::CircleStatus::collinear:
+            return "NO CIRCLE THROUGH THOSE POINTS - THEY LIE ON ONE LINE";
+        case geometry::CircleStatus::too_large:
+            return "NO CIRCLE THROUGH THOSE POINTS - THE CIRCLE IS TOO LARGE";
+        default: return "NO CIRCLE THROUGH THOSE POINTS - COORDINATES OUT OF RANGE";
+    }
 }
 
 void circxy(Answer& a) {
+    constexpr int decimals = 4;
     const double x1 = a.reading[0].value, y1 = a.reading[1].value, x2 = a.reading[2].value,
                  y2 = a.reading[3].value, x3 = a.reading[4].value, y3 = a.reading[5].value;
     double cx = 0.0, cy = 0.0, r = 0.0;
     const geometry::CircleStatus status = geometry::circ3(x1, y1, x2, y2, x3, y3, cx, cy, r);
     a.found = status == geometry::CircleStatus::found;
-    a.x[0] = x1, a.x[1] = x2, a.x[2] = x3;
-    a.y[0] = y1, a.y[1] = y2, a.y[2] = y3;
-    a.cx = cx, a.cy = cy, a.r = r;
+    a.drawn = true;
+    char n1[numtext::number_room], n2[numtext::number_room];
+    std::snprintf(a.results[0], sizeof a.results[0], "radius of circle = %s",
+                  numtext::fixed(r, decimals, n1, sizeof n1));
+    std::snprintf(a.results[1], sizeof a.results[1], "circle center coordinates (x,y) = (%s, %s)",
+                  numtext::fixed(cx, decimals, n1, sizeof n1), numtext::fixed(cy, decimals, n2, sizeof n2));
+    a.figure = {
+        .title = a.found ? frontend::title : no_circle_message(status),
+        .x = {x1, x2, x3},
+        .y = {y1, y2, y3},
+        .circle = a.found,
+        .cx = cx,
+        .cy = cy,
+        .r = r,
+        .results = {a.found ? a.results[0] : nullptr, a.found ? a.results[1] : nullptr},
+        .decimals = decimals,
+    };
     if (!a.found) {
-        const char* why = status == geometry::CircleStatus::coincide    ? "TWO OF THEM COINCIDE"
-                          : status == geometry::CircleStatus::collinear ? "THEY LIE ON ONE LINE"
-                          : status == geometry::CircleStatus::too_large ? "THE CIRCLE IS TOO LARGE"
-                                                                        : "COORDINATES OUT OF RANGE";
-        std::snprintf(a.line[0], sizeof a.line[0], "NO CIRCLE THROUGH THOSE POINTS - %s", why);
+        std::snprintf(a.line[0], sizeof a.line[0], "%s", no_circle_message(status));
         a.lines = 1;
         return;
     }
@@ -93,10 +132,12 @@ void circxy(Answer& a) {
 }
 
 void circlen(Answer& a) {
-    const double l12 = a.reading[0].value, l13 = a.reading[1].value, l23 = a.reading[2].value;
+    constexpr int decimals = 6;
+    const double l[3] = {a.reading[0].value, a.reading[1].value, a.reading[2].value};
     double r = 0.0;
     // As circlen decides: a triangle, whose diameter prints as a number.
-    a.found = geometry::circr(l12, l13, l23, r) == 1 && std::isfinite(2.0 * r);
+    a.found = geometry::circr(l[0], l[1], l[2], r) == 1 && std::isfinite(2.0 * r);
+    a.drawn = a.found;
     if (!a.found) {
         std::snprintf(a.line[0], sizeof a.line[0],
                       "NO SOLUTION FOR THOSE DIMENSIONS - CHECK YOUR MEASUREMENTS");
@@ -108,7 +149,34 @@ void circlen(Answer& a) {
     a.lines = 2;
     a.exact[0] = r, a.exact[1] = 2.0 * r;
     a.exacts = 2;
-    a.r = r;
+
+    // The accepted triangle, in the dialogue's numbering, with its sides as
+    // the prompts show values and the results as printed.
+    double x3 = 0.0, y3 = 0.0, cx = 0.0, cy = 0.0;
+    frontend::lay_out_triangle(l[0], l[1], l[2], x3, y3, cx, cy);
+    const char* const side_names[3] = {"1-2", "1-3", "2-3"};
+    char number[numtext::number_room];
+    for (int i = 0; i < 3; ++i) {
+        std::snprintf(a.sides[i], sizeof a.sides[i], "%s = %s", side_names[i],
+                      numtext::shown(l[i], number, sizeof number));
+    }
+    std::snprintf(a.results[0], sizeof a.results[0], "RADIUS = %s",
+                  numtext::fixed(r, decimals, number, sizeof number));
+    std::snprintf(a.results[1], sizeof a.results[1], "DIAMETER = %s",
+                  numtext::fixed(2.0 * r, decimals, number, sizeof number));
+    a.figure = {
+        .title = frontend::title,
+        .x = {0.0, l[0], x3},
+        .y = {0.0, 0.0, y3},
+        .circle = true,
+        .cx = cx,
+        .cy = cy,
+        .r = r,
+        .triangle = true,
+        .sides = {a.sides[0], a.sides[1], a.sides[2]},
+        .results = {a.results[0], a.results[1]},
+        .decimals = decimals,
+    };
 }
 
 }  // namespace
@@ -120,8 +188,10 @@ const char* label(Calculator which, int i) { return field(which, i).label; }
 double fallback(Calculator which, int i) { return field(which, i).fallback; }
 
 void answer(Calculator which, const char* const* text, Answer& a) {
+    a.calculator = which;
     a.fields = fields(which);
     a.found = false;
+    a.drawn = false;
     a.lines = 0;
     a.exacts = 0;
     for (int i = 0; i < a.fields; ++i) read(field(which, i), text[i], a.reading[i]);

@@ -1,44 +1,48 @@
 // The two calculators of the web page, as the programs compute them: the
 // fields' texts read by the console's own rule (vin), the circle from the
-// geometry, and the result as the programs print it.
+// geometry, the result as the programs print it, and the drawing that
+// --drawing writes.
 #pragma once
 
 #include <cstddef>
 
+#include "drawing/drawing.hpp"
+#include "numtext/numtext.hpp"
+
 namespace page {
 
 inline constexpr int most_fields = 6;
-// Room for a value as the prompts show it: the largest double has 309
-// digits and 102 separators.
-inline constexpr std::size_t shown_room = 440;
-// Room for a result line: the centre line with two such numbers printed to
-// four decimals.
-inline constexpr std::size_t line_room = 2 * 320 + 48;
+// Room for a result line: the centre line with two numbers as wide as the
+// largest double printed to four decimals.
+inline constexpr std::size_t line_room = 2 * numtext::number_room + 48;
 
 enum class Calculator { circxy, circlen };
 
 // One field: what its text was read as.
 struct Reading {
-    double value;            // as the program stores it
-    bool typed;              // false when the text did not convert and the default was taken
-    char shown[shown_room];  // the value as the program's prompt shows a value ("1,234.5")
+    double value;                      // as the program stores it
+    bool typed;                        // false when the text did not convert and the default was taken
+    char shown[numtext::number_room];  // the value as the program's prompt shows a value ("1,234.5")
 };
 
 // One calculator's answer for the fields as typed.
 struct Answer {
+    Calculator calculator;
     int fields;  // 6 for circxy, 3 for circlen
     Reading reading[most_fields];
-    bool found;               // a circle: circxy's points determine one, circlen's lengths are accepted
-    int lines;                // 2 result lines, or 1 message
+    bool found;  // circxy's points determine a circle; circlen's lengths are accepted
+    bool drawn;  // whether there is a drawing: always for circxy, for accepted lengths for circlen
+    int lines;   // 2 result lines, or 1 message
     char line[2][line_room];  // as printed, without line ends
-    double exact[3];          // when found: circxy's centre x, y and radius; circlen's radius and diameter
-    int exacts;               // 3 or 2; 0 when not found
-    // What a drawing shows, when found: the three points and the circle.
-    double x[3], y[3], cx, cy, r;
+    int exacts;               // 3 or 2 when found, else 0
+    double exact[3];          // circxy's centre x, y and radius; circlen's radius and diameter
+    drawing::Figure figure;   // what the drawing shows, when drawn
+    char sides[3][numtext::number_room + 16];  // the figure's texts
+    char results[2][line_room];
 };
 
-// The labels of the calculator's fields, as its prompts name them, and
-// their defaults.
+// The number of the calculator's fields, their labels, as its prompts name
+// them, and their defaults.
 int fields(Calculator which);
 const char* label(Calculator which, int field);
 double fallback(Calculator which, int field);

@@ -24,6 +24,9 @@ for (const program of [circxy, circlen]) {
 const pageUrl = pathToFileURL(path.resolve(pagePath)).href;
 const fields = { circxy: ["x1", "y1", "x2", "y2", "x3", "y3"], circlen: ["l12", "l13", "l23"] };
 
+const units = ["none", "mm", "cm", "m", "in", "ft"];
+const work = fs.mkdtempSync(path.join(require("node:os").tmpdir(), "circ-page-test-"));
+
 // The cases: the texts typed (missing ones empty), and where it matters what
 // a field must say it was read as.
 const cases = [
@@ -77,6 +80,40 @@ function native(program, texts) {
   return out.filter((l) => l.startsWith("RADIUS = ") || l.startsWith("DIAMETER = "));
 }
 
+// The drawing that the native program writes with --drawing and --unit.
+function nativeDrawing(program, texts, format, unit) {
+  const file = path.join(work, `native.${format}`);
+  fs.rmSync(file, { force: true });
+  const args = ["--drawing", file, ...(unit === "none" ? [] : ["--unit", unit])];
+  spawnSync(program === "circxy" ? circxy : circlen, args, { input: texts.map((t) => t + "\n").join("") });
+  return fs.existsSync(file) ? fs.readFileSync(file) : null;
+}
+
+// Clicks a save button and gives the file downloaded, or null when the
+// button is disabled.
+async function save(browser, page, program, format) {
+  const selector = `[data-save="${program}"][data-format="${format}"]`;
+  if (await page.evaluate(`document.querySelector('${selector}').disabled`)) return null;
+  const seen = browser.events.length;
+  await page.evaluate(`document.querySelector('${selector}').click()`);
+  const start = Date.now();
+  for (;;) {
+    const news = browser.events.slice(seen);
+    const begun = news.find((e) => e.method === "Browser.downloadWillBegin");
+    const done = begun && news.find((e) => e.method === "Browser.downloadProgress" && e.params.guid === begun.params.guid && e.params.state !== "inProgress");
+    if (done) {
+      check(begun.params.suggestedFilename === `${program}.${format}`, `the download is named ${begun.params.suggestedFilename}`);
+      check(done.params.state === "completed", `the download of ${program}.${format} ended ${done.params.state}`);
+      const file = path.join(work, begun.params.guid);
+      const bytes = fs.readFileSync(file);
+      fs.rmSync(file);
+      return bytes;
+    }
+    if (Date.now() - start > 10000) throw new Error(`no download of ${program}.${format}`);
+    await new Promise((r) => setTimeout(r, 10));
+  }
+}
+
 // The native prompts, "LABEL [DEFAULT] ? ", from a run with no input.
 function nativePrompts(program) {
   const out = execFileSync(program === "circxy" ? circxy : circlen, [], { input: "", encoding: "utf8" });
@@ -104,6 +141,7 @@ async function key(page, name, code) {
 function readPage(page, program) {
   return page.evaluate(`(() => ({
     result: document.getElementById(${JSON.stringify(program + "-result")}).textContent,
+    unit: document.getElementById(${JSON.stringify(program + "-unit")}).value,
     read: Object.fromEntries(${JSON.stringify(fields[program])}.map((id) =>
       [id, document.getElementById(id + "-read").textContent])),
     values: Object.fromEntries(${JSON.stringify(fields[program])}.map((id) =>
@@ -152,6 +190,7 @@ async function main() {
     await page.send("Network.enable");
     await page.send("Page.enable");
     await page.send("Network.emulateNetworkConditions", { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    await browser.send("Browser.setDownloadBehavior", { behavior: "allowAndName", downloadPath: work, eventsEnabled: true, browserContextId: page.context });
     await load(page, pageUrl);
 
     // The labels and placeholders are the programs' prompts and defaults.
@@ -164,8 +203,10 @@ async function main() {
             `${program}'s labels and placeholders ${JSON.stringify(shown)} are not its prompts ${JSON.stringify(nativePrompts(program))}`);
     }
 
-    for (const c of cases) {
+    for (const [n, c] of cases.entries()) {
       const ids = fields[c.program];
+      const unit = units[n % units.length];
+      await page.evaluate(`(() => { const s = document.getElementById("${c.program}-unit"); s.value = "${units.indexOf(unit)}"; s.dispatchEvent(new Event("change")); })()`);
       for (let i = 0; i < ids.length; i++) await type(page, ids[i], c.texts[i] ?? "");
       await key(page, "Enter", 13);
       const got = await readPage(page, c.program);
@@ -174,6 +215,26 @@ async function main() {
       check(got.result === want.join("\n"), `${what}: the page shows ${JSON.stringify(got.result)}, the program prints ${JSON.stringify(want.join("\n"))}`);
       for (const [id, text] of Object.entries(c.read ?? {}))
         check(got.read[id] === text, `${what}: ${id} says ${JSON.stringify(got.read[id])}, not ${JSON.stringify(text)}`);
+
+      // The saved drawings are the native program's files; circlen's refusal
+      // has none.
+      const refused = want[0].startsWith("NO SOLUTION");
+      for (const format of ["svg", "dxf"]) {
+        const saved = await save(browser, page, c.program, format);
+        if (refused) {
+          check(saved === null, `${what}: a refusal has a ${format} to save`);
+          continue;
+        }
+        const expected = nativeDrawing(c.program, c.texts, format, unit);
+        check(saved !== null && expected !== null && saved.equals(expected),
+              `${what}: the saved ${format} in ${unit} is not the program's (${saved?.length} and ${expected?.length} bytes)`);
+        if (saved !== null && expected !== null && !saved.equals(expected)) {
+          fs.writeFileSync(path.join(outFolder, `differs-${n}-page.${format}`), saved);
+          fs.writeFileSync(path.join(outFolder, `differs-${n}-native.${format}`), expected);
+        }
+      }
+      check(await page.evaluate(`document.getElementById("${c.program}-drawing").hidden`) === refused,
+            `${what}: the drawing is ${refused ? "shown for a refusal" : "not shown"}`);
 
       // The share link, opened in a new profile, shows the same.
       const link = await page.evaluate("location.href");
@@ -204,6 +265,8 @@ async function main() {
 
     // The defaults, at a phone's size and a desktop's.
     for (const id of [...fields.circxy, ...fields.circlen]) await type(page, id, "");
+    for (const program of ["circxy", "circlen"])
+      await page.evaluate(`(() => { const s = document.getElementById("${program}-unit"); s.value = "0"; s.dispatchEvent(new Event("change")); })()`);
     await screenshot(page, 1280, 800, "page-1280x800");
     await screenshot(page, 360, 640, "page-360x640");
     // The longest results wrap inside the page.
@@ -220,6 +283,7 @@ async function main() {
     check(errors.length === 0, `exceptions in the page: ${JSON.stringify(errors.map((e) => e.params.exceptionDetails))}`);
   } finally {
     await browser.close();
+    fs.rmSync(work, { recursive: true, force: true });
   }
   console.log(`${cases.length} cases; ${failures} failures; screenshots in ${outFolder}`);
   process.exit(failures ? 1 : 0);

@@ -24,7 +24,7 @@ async function launch(chromium, { width = 1280, height = 800 } = {}) {
   child.stderr.on("data", (d) => { log += d; });
   const input = child.stdio[3], output = child.stdio[4];
   let next = 1, buffered = Buffer.alloc(0);
-  const waiting = new Map(), listeners = [];
+  const waiting = new Map(), listeners = [], events = [];
   output.on("data", (chunk) => {
     buffered = Buffer.concat([buffered, chunk]);
     let end;
@@ -37,6 +37,7 @@ async function launch(chromium, { width = 1280, height = 800 } = {}) {
         if (message.error) reject(new Error(`${method}: ${message.error.message}`));
         else resolve(message.result);
       } else {
+        if (!message.sessionId) events.push(message);
         for (const l of listeners) l(message);
       }
     }
@@ -67,6 +68,7 @@ async function launch(chromium, { width = 1280, height = 800 } = {}) {
     listeners.push((m) => { if (m.sessionId === sessionId) events.push(m); });
     const page = {
       events,
+      context,
       send: (method, params) => send(method, params, sessionId),
       // The value of a JavaScript expression in the page (awaited).
       async evaluate(expression) {
@@ -74,11 +76,18 @@ async function launch(chromium, { width = 1280, height = 800 } = {}) {
         if (r.exceptionDetails) throw new Error(`${expression}: ${r.exceptionDetails.exception?.description ?? r.exceptionDetails.text}`);
         return r.result.value;
       },
+      // Waits until expression is true; while a page loads, its context may
+      // go away under an evaluation, which is tried again.
       async waitFor(expression, timeout = 10000) {
         const start = Date.now();
         for (;;) {
-          if (await page.evaluate(expression)) return;
-          if (Date.now() - start > timeout) throw new Error(`timed out waiting for ${expression}`);
+          let last;
+          try {
+            if (await page.evaluate(expression)) return;
+          } catch (e) {
+            last = e;
+          }
+          if (Date.now() - start > timeout) throw new Error(`timed out waiting for ${expression}${last ? `: ${last.message}` : ""}`);
           await new Promise((r) => setTimeout(r, 10));
         }
       },
@@ -94,7 +103,8 @@ async function launch(chromium, { width = 1280, height = 800 } = {}) {
     fs.rmSync(profile, { recursive: true, force: true });
   }
 
-  return { send, open, close };
+  // The browser's own events (downloads) arrive in events.
+  return { send, open, close, events };
 }
 
 module.exports = { launch };

@@ -76,7 +76,24 @@ void print(const page::Answer& a, const char* const* text) {
     }
     for (int i = 0; i < a.lines; ++i) std::printf("%s\n", a.line[i]);
     for (int i = 0; i < a.exacts; ++i) std::printf("%s\n", bits(a.exact[i]).text);
-    if (a.found) std::printf("%s %s %s\n", bits(a.cx).text, bits(a.cy).text, bits(a.r).text);
+    if (a.drawn) {
+        // The drawings' bytes, by a hash of each (FNV-1a): SVG and DXF, in a
+        // unit and without.
+        static char picture[256 * 1024];
+        for (const drawing::Format format : {drawing::Format::svg, drawing::Format::dxf}) {
+            for (const drawing::Unit unit : {drawing::Unit::none, drawing::Unit::mm}) {
+                drawing::Buffer buffer{picture, sizeof picture, 0, 0};
+                drawing::Report report;
+                drawing::write(a.figure, {format, unit}, drawing::buffer_sink(buffer), report);
+                std::uint64_t hash = 0xcbf29ce484222325u;
+                for (std::size_t i = 0; i < buffer.size; ++i) {
+                    hash = (hash ^ static_cast<unsigned char>(picture[i])) * 0x100000001b3u;
+                }
+                std::printf("drawing %zu bytes, %zu lost, hash %016llx\n", buffer.size, buffer.lost,
+                            static_cast<unsigned long long>(hash));
+            }
+        }
+    }
 }
 
 void run(page::Calculator which, const double* v, bool odd, bool exact) {
