@@ -57,11 +57,7 @@ bool reads_back(const char* text, double v) {
 // ("1e-300", "3.12345678901234"): a field says exactly what it was read as.
 void shown_exactly(double v, char* text, std::size_t room) {
     numtext::shown(v, text, room);
-    if (reads_back(text, v)) return;
-    for (int digits = 1; digits <= 17; ++digits) {
-        std::snprintf(text, room, "%.*g", digits, v);
-        if (reads_back(text, v)) return;
-    }
+    if (!reads_back(text, v)) numtext::shortest(v, text, room);
 }
 
 // Runs vin on text as the line typed at the prompt (the prompt itself is
@@ -157,8 +153,13 @@ void circlen(Answer& a) {
     const char* const side_names[3] = {"1-2", "1-3", "2-3"};
     char number[numtext::number_room];
     for (int i = 0; i < 3; ++i) {
-        std::snprintf(a.sides[i], sizeof a.sides[i], "%s = %s", side_names[i],
-                      numtext::shown(l[i], number, sizeof number));
+        // As the prompts show it, unless that has no digit but 0 for a side
+        // that is not 0 (1e-17 shows "0"): then with the digits that give it
+        // back.
+        numtext::shown(l[i], number, sizeof number);
+        if (l[i] != 0 && std::strpbrk(number, "123456789") == nullptr)
+            numtext::shortest(l[i], number, sizeof number);
+        std::snprintf(a.sides[i], sizeof a.sides[i], "%s = %s", side_names[i], number);
     }
     std::snprintf(a.results[0], sizeof a.results[0], "RADIUS = %s",
                   numtext::fixed(r, decimals, number, sizeof number));
