@@ -42,7 +42,7 @@ constexpr const char* editing =
     "given before, and Ctrl-Z suspends the program (fg brings it back).\n";
 #else
 constexpr const char* editing =
-    "On a terminal the line is edited with the terminal's own keys (Backspace,\n"
+    "On a terminal the line can be edited with the terminal's own keys (Backspace,\n"
     "Ctrl-W, Ctrl-U), and Ctrl-Z suspends the program (fg brings it back).\n";
 #endif
 #endif
