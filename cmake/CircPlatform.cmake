@@ -46,6 +46,7 @@ circ_add_library(platform
     ${system}/files.cpp
     ${system}/locale.cpp
     ${system}/output.cpp
+    ${system}/pieces.cpp
     ${system}/read.cpp
     ${system}/screen.cpp
     ${system}/terminal.cpp

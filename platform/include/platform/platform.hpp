@@ -211,3 +211,22 @@ bool close_durably(std::FILE* file, const char*& reason);
 bool replace_file(const char* from, const char* to, const char*& reason);
 
 }  // namespace platform
+
+// Reading a file or standard input in large pieces, for files of point sets
+// (platform/posix/pieces.cpp, platform/windows/pieces.cpp).
+namespace platform {
+
+// What read_piece found.
+enum class Piece { data, end, failed };
+
+// Reads what file has to give now, up to room bytes, into buffer, straight
+// from the system (file's own buffer is not used: read nothing else of it
+// through stdio): waits only while nothing has come, so that a pipe's writer
+// gets its answers before the reader waits for more. Gives data with got
+// bytes (at least 1), end at the end of the file, or failed with reason, the
+// system's reason as a line without its end, valid until the next call.
+// Bytes come as they are: on Windows the file is read in binary mode, except
+// from a console.
+Piece read_piece(std::FILE* file, char* buffer, std::size_t room, std::size_t& got, const char*& reason);
+
+}  // namespace platform
