@@ -6,10 +6,14 @@
 // prints the radius and the diameter of the circle through the corners.
 // Both are printed as numbers, so lengths whose circle is wider than the
 // largest double, about 1.8e308 (1.7e308 three times), are refused like
-// lengths that form no triangle. Exit status 0; 1, and one line on standard
-// error, when the output is lost or when the input ended after a refusal
-// (the result printed is then the defaults', not the lengths given); 2 for a
-// command line the program does not take. With --drawing FILE, the accepted
+// lengths that form no triangle. Or takes the three lengths from its command
+// line, or sets of three from files, one a line (--batch), refusing each set
+// that forms no triangle, and writes the results as the dialogue prints them
+// or as records (--format). Exit status 0; 1, and one line on standard
+// error, when the output is lost, when the input ended after a refusal (the
+// result printed is then the defaults', not the lengths given) or when
+// lengths given or a set were refused; 2 for a command line the program
+// does not take; 3 when lines of the files are not sets. With --drawing FILE, the accepted
 // triangle and its circle are also drawn in FILE (SVG or DXF), which is
 // created before the first prompt.
 #include <cmath>
@@ -18,6 +22,7 @@
 
 #include "console/console.hpp"
 #include "drawing/drawing.hpp"
+#include "frontend/batch.hpp"
 #include "frontend/command_line.hpp"
 #include "frontend/drawing.hpp"
 #include "frontend/finish.hpp"
@@ -30,6 +35,39 @@ namespace {
 
 constexpr const char* name = "circlen";
 
+constexpr const char* refusal = "NO SOLUTION FOR THOSE DIMENSIONS - CHECK YOUR MEASUREMENTS";
+
+// The radius of three lengths: circr takes the sides in any order (it
+// orders them itself), and decides the triangle exactly, so a needle whose
+// short side lies below the long sides' last unit is a triangle; lengths
+// that are not finite are refused. So is a triangle whose diameter lies
+// beyond the doubles: the result must print as a number.
+bool radius_of(double l12, double l13, double l23, double& radius) {
+    return geometry::circr(l12, l13, l23, radius) == 1 && std::isfinite(2.0 * radius);
+}
+
+// The result of a set, for lengths given on the command line and for files
+// of sets.
+void solve(const double* v, frontend::Answer& a) {
+    a = frontend::Answer{};
+    double r = 0.0;
+    a.found = radius_of(v[0], v[1], v[2], r);
+    a.status = a.found ? "ok" : "refused";
+    a.message = a.found ? "" : refusal;
+    a.results[0] = r;
+    a.results[1] = 2.0 * r;
+    a.shown[0] = a.shown[1] = a.found;
+}
+
+constexpr const char* value_names[] = {"l12", "l13", "l23"};
+constexpr const char* result_names[] = {"radius", "diameter"};
+constexpr frontend::TextPiece result_lines[] = {
+    {"RADIUS = ", 0},
+    {"\nDIAMETER = ", 1},
+    {"\n", -1},
+};
+constexpr frontend::Family family = {3, value_names, 2, result_names, result_lines, 6, solve};
+
 constexpr frontend::Usage usage = {
     .name = name,
     .purpose =
@@ -37,8 +75,8 @@ constexpr frontend::Usage usage = {
         "the diameter of the circle through them; asks again for lengths that form no\n"
         "triangle.\n",
     .success = "the circle was printed",
-    .failure =
-        "the output was lost, the input ended after refused lengths, or the drawing could not be written",
+    .failure = "lengths refused, a file not read, output lost, or no drawing written",
+    .family = &family,
 };
 
 // The three lengths, asked anew in every cycle.
@@ -75,34 +113,41 @@ int main(int argc, char** argv) {
     frontend::Drawing drawing;
     if (!frontend::start_run(argc, argv, usage, "lengths between points", request, drawing, status))
         return status;
+    if (request.batch) return frontend::run_batch(usage, request);
 
-    // The defaults form a triangle (1.1 + 1.1 > 2), so a cycle of defaults,
-    // the end of input included, always ends the loop.
     double radius = 0.0;
-    bool refused = false;
-    int defaulted = 0;  // the prompts of the last cycle that took their defaults at the end of input
-    for (;;) {
-        defaulted = ask_lengths();
-        // circr takes the sides in any order (it orders them itself), and
-        // decides the triangle exactly, so a needle whose short side
-        // lies below the long sides' last unit is a triangle; lengths that are
-        // not finite are refused. So is a triangle whose diameter lies beyond
-        // the doubles: the result must print as a number.
-        if (geometry::circr(length12, length13, length23, radius) == 1 && std::isfinite(2.0 * radius)) break;
-        std::puts("NO SOLUTION FOR THOSE DIMENSIONS - CHECK YOUR MEASUREMENTS");
-        refused = true;
-    }
-    std::printf("RADIUS = %lf\n", radius);
-    std::printf("DIAMETER = %lf\n", 2.0 * radius);
-    status = frontend::finish(name, frontend::exit_success);
-    // A result printed after the lengths given were refused and the input
-    // ended is not for those lengths: a script must not take it for theirs.
-    if (refused && defaulted > 0) {
-        if (status == frontend::exit_success) {
-            std::fprintf(stderr, "%s: the lengths given were refused; the result is for %s\n", name,
-                         defaulted == 3 ? "the default lengths" : "lengths the defaults completed");
+    if (request.value_count > 0) {
+        length12 = request.values[0];
+        length13 = request.values[1];
+        length23 = request.values[2];
+        frontend::Answer a;
+        solve(request.values, a);
+        radius = a.results[0];
+        status = frontend::finish(name, frontend::write_given(usage, request, a));
+        if (!a.found) return status;
+    } else {
+        // The defaults form a triangle (1.1 + 1.1 > 2), so a cycle of
+        // defaults, the end of input included, always ends the loop.
+        bool refused = false;
+        int defaulted = 0;  // the prompts of the last cycle that took their defaults at the end of input
+        for (;;) {
+            defaulted = ask_lengths();
+            if (radius_of(length12, length13, length23, radius)) break;
+            std::puts(refusal);
+            refused = true;
         }
-        status = frontend::exit_failure;
+        std::printf("RADIUS = %lf\n", radius);
+        std::printf("DIAMETER = %lf\n", 2.0 * radius);
+        status = frontend::finish(name, frontend::exit_success);
+        // A result printed after the lengths given were refused and the input
+        // ended is not for those lengths: a script must not take it for theirs.
+        if (refused && defaulted > 0) {
+            if (status == frontend::exit_success) {
+                std::fprintf(stderr, "%s: the lengths given were refused; the result is for %s\n", name,
+                             defaulted == 3 ? "the default lengths" : "lengths the defaults completed");
+            }
+            status = frontend::exit_failure;
+        }
     }
     if (drawing.path != nullptr) {
         const double typed[3] = {length12, length13, length23};

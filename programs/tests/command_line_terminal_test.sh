@@ -35,7 +35,7 @@ on_terminal
 for option in --help -h; do
     on_terminal "$option"
     [[ $written == *"$escape"* ]] && fail "$option wrote an escape sequence"
-    [ "${written%%$'\n'*}" = "Usage: $name [--drawing FILE [--unit UNIT]]" ] || fail "$option: '${written%%$'\n'*}'"
+    [[ ${written%%$'\n'*} == "Usage: $name [--drawing FILE [--unit UNIT]] ["* ]] || fail "$option: '${written%%$'\n'*}'"
     [ "$status" -eq 0 ] || fail "$option ended with status $status"
 done
 

@@ -19,12 +19,13 @@ struct Program {
     const char* path;
     std::string name;
     const char* purpose;  // a phrase of its own usage
+    std::string values;   // the values of a set, as the usage names them
 };
 
 // clang-format off
 const Program programs_under_test[] = {
-    {CIRCXY, "circxy", "the x and the y coordinate of three points"},
-    {CIRCLEN, "circlen", "the three distances between three points"},
+    {CIRCXY, "circxy", "the x and the y coordinate of three points", "X1 Y1 X2 Y2 X3 Y3"},
+    {CIRCLEN, "circlen", "the three distances between three points", "L12 L13 L23"},
 };
 // clang-format on
 
@@ -105,14 +106,16 @@ TEST(CommandLine, AnswersWithoutTheDialogue) {
             EXPECT_EQ(o.out.find("CIRCLE THROUGH THREE POINTS"), std::string::npos) << shown;
             switch (c.answer) {
                 case Answer::usage: {
-                    EXPECT_EQ(o.out.rfind(
-                                  as_written("Usage: " + p.name + " [--drawing FILE [--unit UNIT]]\n       " +
-                                             p.name + " -h | --help | --version\n"),
-                                  0),
-                              0u)
+                    EXPECT_EQ(
+                        o.out.rfind(as_written("Usage: " + p.name + " [--drawing FILE [--unit UNIT]] [" +
+                                               p.values + "]\n       " + p.name +
+                                               " --batch [--format F] [--digits N | --exact] [FILE...]\n"),
+                                    0),
+                        0u)
                         << o.out;
-                    for (const char* option : {"\n  --drawing FILE  ", "\n  --unit UNIT     ",
-                                               "\n  -h, --help      ", "\n  --version       "}) {
+                    for (const char* option :
+                         {"\n  --drawing FILE  ", "\n  --unit UNIT     ", "\n  --batch         ",
+                          "\n  -h, --help      ", "\n  --version       "}) {
                         EXPECT_NE(o.out.find(as_written(option)), std::string::npos)
                             << shown << ": " << option;
                     }

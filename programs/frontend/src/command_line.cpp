@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "frontend/finish.hpp"
+#include "number.hpp"
 #include "options.hpp"
 #include "platform/platform.hpp"
 
@@ -47,7 +48,7 @@ constexpr const char* editing =
 #endif
 #endif
 
-enum Id { help, version_option, drawing, unit };
+enum Id { help, version_option, drawing, unit, batch, format, digits, exact };
 
 // In the order of Id.
 constexpr Option options[] = {
@@ -55,11 +56,38 @@ constexpr Option options[] = {
     {.name = "version", .letter = '\0', .takes_argument = false},
     {.name = "drawing", .letter = '\0', .takes_argument = true},
     {.name = "unit", .letter = '\0', .takes_argument = true},
+    {.name = "batch", .letter = '\0', .takes_argument = false},
+    {.name = "format", .letter = '\0', .takes_argument = true},
+    {.name = "digits", .letter = '\0', .takes_argument = true},
+    {.name = "exact", .letter = '\0', .takes_argument = false},
 };
 constexpr int option_count = sizeof options / sizeof options[0];
 
 // The units by name, in the order of Unit after none.
 constexpr const char* unit_names[] = {"mm", "cm", "m", "in", "ft"};
+
+// The formats of results by name, in the order of Records.
+constexpr const char* records_names[] = {"text", "csv", "tsv", "json"};
+
+// The most decimals --digits takes: 17 show every double below 1 whole.
+constexpr int most_digits = 17;
+
+// A word of the command line that is a number in full: an operand, even
+// with a leading '-'.
+bool is_number(const char* word) {
+    double v = 0.0;
+    return read_number(word, v);
+}
+
+// The values' names in capitals, as the usage shows them: "X1 Y1 X2 ...".
+void write_value_names(const Family& family) {
+    for (int i = 0; i < family.value_count; ++i) {
+        if (i > 0) std::putchar(' ');
+        for (const char* p = family.value_names[i]; *p != '\0'; ++p) {
+            std::putchar(*p >= 'a' && *p <= 'z' ? *p - 'a' + 'A' : *p);
+        }
+    }
+}
 
 // Writes text to standard output in lines of at most 79 columns, broken
 // at spaces (a word longer than a line stands alone on its line).
@@ -87,16 +115,20 @@ void write_wrapped(const char* text) {
 // The usage, within 24 lines: what the program does, its options, the keys
 // at a prompt and the exit statuses. The manual page says the rest.
 void write_usage(const Usage& usage) {
+    std::printf("Usage: %s [--drawing FILE [--unit UNIT]] [", usage.name);
+    write_value_names(*usage.family);
     std::printf(
-        "Usage: %s [--drawing FILE [--unit UNIT]]\n"
-        "       %s -h | --help | --version\n",
-        usage.name, usage.name);
+        "]\n"
+        "       %s --batch [--format F] [--digits N | --exact] [FILE...]\n",
+        usage.name);
     std::fputs(usage.purpose, stdout);
     std::fputs(
         "\nOptions:\n"
         "  --drawing FILE  after the result, draw it in FILE: an SVG picture (.svg) or\n"
         "                  a DXF drawing for CAD and CAM programs (.dxf)\n"
         "  --unit UNIT     the values' unit (mm, cm, m, in, ft), for a true-size drawing\n"
+        "  --batch         read sets, one a line, from the FILEs (- or none: standard\n"
+        "                  input); --format text, csv, tsv, json; --digits N; --exact\n"
         "  -h, --help      show this help and exit\n"
         "  --version       show the version and exit\n\n",
         stdout);
@@ -104,7 +136,8 @@ void write_usage(const Usage& usage) {
     std::fputs(editing, stdout);
     char statuses[512];
     std::snprintf(statuses, sizeof statuses,
-                  "Exit status: 0 %s; 1 %s; 2 a command line the program does not take; 128+n "
+                  "Exit status: 0 %s; 1 %s; 2 a command line the program does not take; 3 "
+                  "lines that are not sets; 128+n "
                   "ended by signal n. More in %s(1).",
                   usage.success, usage.failure, usage.name);
     std::fputc('\n', stdout);
@@ -147,18 +180,39 @@ bool answer_command_line(int argc, const char* const* argv, const Usage& usage, 
                          int& status) {
     platform::name_program(usage.name);
     request = Request{};
-    Scan scan{.argc = argc, .argv = argv};
-    const char* unexpected = nullptr;  // the first word that is no option
+    request.argc = argc;
+    request.argv = argv;
+    Scan scan{.argc = argc, .argv = argv, .is_operand = is_number};
+    const char* unexpected = nullptr;  // the first word that is no number
+    int operands = 0;                  // the words that are no option
+    int numbers = 0;                   // those of them that are numbers
+    int unexpected_at = 0;             // where unexpected stands among them
     const char* unit_text = nullptr;
+    const char* format_text = nullptr;
+    const char* digits_text = nullptr;
     for (;;) {
         const Step step = scan_next(scan, options, option_count);
         char short_text[3] = {'-', step.letter, '\0'};
         const char* typed = step.letter != '\0' ? short_text : step.text;
         switch (step.found) {
             case Found::end: break;
-            case Found::operand:
-                if (unexpected == nullptr) unexpected = step.text;
+            case Found::operand: {
+                double v = 0.0;
+                if (!read_number(step.text, v)) {
+                    if (unexpected == nullptr) {
+                        unexpected = step.text;
+                        unexpected_at = operands;
+                    }
+                } else {
+                    if (operands < most_values) {
+                        request.values[operands] = v;
+                        request.texts[operands] = step.text;
+                    }
+                    ++numbers;
+                }
+                ++operands;
                 continue;
+            }
             case Found::unknown: status = refuse(usage, "unknown option", typed); return true;
             case Found::ambiguous: {
                 char names[64];
@@ -190,10 +244,19 @@ bool answer_command_line(int argc, const char* const* argv, const Usage& usage, 
                         status = exit_success;
                         return true;
                     case drawing: request.drawing = step.argument; continue;
-                    default: unit_text = step.argument; continue;
+                    case unit: unit_text = step.argument; continue;
+                    case batch: request.batch = true; continue;
+                    case format: format_text = step.argument; continue;
+                    case digits: digits_text = step.argument; continue;
+                    default: request.exact = true; continue;
                 }
         }
         break;
+    }
+    if (request.batch && (request.drawing != nullptr || unit_text != nullptr)) {
+        status = refuse(usage, "option", request.drawing != nullptr ? "--drawing" : "--unit",
+                        " does not go with '--batch'");
+        return true;
     }
     if (unit_text != nullptr) {
         request.unit = Unit::none;
@@ -209,6 +272,33 @@ bool answer_command_line(int argc, const char* const* argv, const Usage& usage, 
             return true;
         }
     }
+    if (format_text != nullptr) {
+        int i = 0;
+        while (i < 4 && std::strcmp(format_text, records_names[i]) != 0) ++i;
+        if (i == 4) {
+            status =
+                refuse(usage, "unknown format", format_text, "; the formats are text, csv, tsv and json");
+            return true;
+        }
+        request.records = static_cast<Records>(i);
+    }
+    if (digits_text != nullptr) {
+        const char* p = digits_text;
+        int n = 0;
+        while (*p >= '0' && *p <= '9' && n <= most_digits) n = n * 10 + (*p++ - '0');
+        if (p == digits_text || *p != '\0' || n > most_digits) {
+            status = refuse(usage, "option '--digits' takes a whole number from 0 to 17, not", digits_text);
+            return true;
+        }
+        request.digits = n;
+        if (request.exact) {
+            std::fprintf(stderr,
+                         "%s: options '--digits' and '--exact' do not go together\nTry '%s --help'.\n",
+                         usage.name, usage.name);
+            status = exit_misuse;
+            return true;
+        }
+    }
     if (request.drawing != nullptr) {
         if (ends_in(request.drawing, ".svg")) {
             request.format = Format::svg;
@@ -219,11 +309,58 @@ bool answer_command_line(int argc, const char* const* argv, const Usage& usage, 
             return true;
         }
     }
+    if (request.batch) return false;
+    const Family& family = *usage.family;
+    // Words among numbers are values that are not numbers; a count that is
+    // not a set's is named before them. Without numbers, a word is one the
+    // program does not take.
+    if (numbers > 0 && operands != family.value_count) {
+        std::fprintf(stderr, "%s: %d values are needed (", usage.name, family.value_count);
+        for (int i = 0; i < family.value_count; ++i) {
+            std::fprintf(stderr, "%s%s", i > 0 ? " " : "", family.value_names[i]);
+        }
+        std::fprintf(stderr, "), not %d\nTry '%s --help'.\n", operands, usage.name);
+        status = exit_misuse;
+        return true;
+    }
     if (unexpected != nullptr) {
-        status = refuse(usage, "unexpected argument", unexpected);
+        if (numbers == 0) {
+            status = refuse(usage, "unexpected argument", unexpected);
+        } else {
+            char what[64];
+            std::snprintf(what, sizeof what, "value %d (%s) is not a number:", unexpected_at + 1,
+                          family.value_names[unexpected_at]);
+            status = refuse(usage, what, unexpected);
+        }
+        return true;
+    }
+    request.value_count = operands;
+    if (operands == 0 && (format_text != nullptr || digits_text != nullptr || request.exact)) {
+        status = refuse(usage, "option",
+                        format_text != nullptr   ? "--format"
+                        : digits_text != nullptr ? "--digits"
+                                                 : "--exact",
+                        " needs values or '--batch'");
         return true;
     }
     return false;
+}
+
+const char* next_file(const Request& request, FileList& list) {
+    Scan scan{.argc = request.argc,
+              .argv = request.argv,
+              .next = list.next,
+              .letters = list.letters,
+              .options_ended = list.options_ended,
+              .is_operand = is_number};
+    Step step{Found::end};
+    do {
+        step = scan_next(scan, options, option_count);
+    } while (step.found != Found::end && step.found != Found::operand);
+    list.next = scan.next;
+    list.letters = scan.letters;
+    list.options_ended = scan.options_ended;
+    return step.found == Found::operand ? step.text : nullptr;
 }
 
 }  // namespace frontend

@@ -80,7 +80,8 @@ Step scan_next(Scan& scan, const Option* options, int count) {
     if (scan.letters != nullptr) return short_option(scan, options, count);
     if (scan.next >= scan.argc) return Step{Found::end};
     const char* word = scan.argv[scan.next++];
-    if (scan.options_ended || word[0] != '-' || word[1] == '\0') {
+    if (scan.options_ended || word[0] != '-' || word[1] == '\0' ||
+        (scan.is_operand != nullptr && scan.is_operand(word))) {
         Step step{Found::operand};
         step.text = word;
         return step;

@@ -32,6 +32,9 @@ struct Scan {
     int next = 1;                   // the word to look at next
     const char* letters = nullptr;  // the rest of a word of short options ("-hx" after h: "x")
     bool options_ended = false;     // "--" was seen: every later word is an operand
+    // A word that begins with '-' and is an operand all the same when this
+    // says so (a negative number: "-1", "-.5"); null for none.
+    bool (*is_operand)(const char* word) = nullptr;
 };
 
 // One step of the scan: what the next word (or the next letter of a word of
@@ -51,7 +54,8 @@ struct Step {
 // '=' or, when the word ends with the name, the next word, whatever it is
 // ("--drawing --help" takes "--help" as the file). A short option that takes
 // a value takes the rest of its word or the next word. "-" alone is an
-// operand, as is every word after "--".
+// operand, as is every word after "--" and every word that scan.is_operand
+// takes.
 Step scan_next(Scan& scan, const Option* options, int count);
 
 }  // namespace frontend

@@ -18,6 +18,8 @@ bool start_run(int argc, char** argv, const Usage& usage, const char* what, Requ
         status = finish(usage.name, exit_failure);
         return false;
     }
+    // Values given on the command line and files of sets have no dialogue.
+    if (request.value_count > 0 || request.batch) return true;
     console::scrinit();
     std::printf("%s\n\n", title);
     std::puts("Number the three points 1-3 (in any order).");

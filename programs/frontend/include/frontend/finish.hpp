@@ -4,11 +4,12 @@
 namespace frontend {
 
 // Exit statuses. Signals end a program as signals do (130 for Ctrl-C).
-inline constexpr int exit_success = 0;
-// No circle, a result that is not for the lengths given, lost output, or a
-// drawing not written.
+inline constexpr int exit_success = 0;  // every set gave its result
+// No circle, lengths refused, a result that is not for the lengths given,
+// lost output, a file of sets not read, or a drawing not written.
 inline constexpr int exit_failure = 1;
-inline constexpr int exit_misuse = 2;  // a command line the program does not take
+inline constexpr int exit_misuse = 2;     // a command line the program does not take
+inline constexpr int exit_malformed = 3;  // lines of a file of sets that are not a set (over 1)
 
 // Ends the run of the program called name with status: flushes standard
 // output and gives status when everything written to it arrived. When

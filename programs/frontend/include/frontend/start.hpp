@@ -13,9 +13,10 @@ inline constexpr const char* title = "CIRCLE THROUGH THREE POINTS";
 // Answers the command line (answer_command_line) and, when a drawing is
 // asked for, tries its place (start_drawing), then takes the screen
 // (console::scrinit) and writes the dialogue's title and what the user is
-// to enter: "Enter " what " as specified below:". Gives true when the
-// dialogue is to run; otherwise false, nothing of the dialogue written,
-// and status, the status to end the program with, as finish gives it.
+// to enter: "Enter " what " as specified below:", unless the command line
+// gave values or --batch, which have no dialogue. Gives true when the
+// program is to run; otherwise false, nothing of the dialogue written, and
+// status, the status to end the program with, as finish gives it.
 bool start_run(int argc, char** argv, const Usage& usage, const char* what, Request& request,
                Drawing& drawing, int& status);
 
