@@ -77,10 +77,24 @@ struct Dialogue {
     std::string numbers;  // the results as the lines print them, joined by ','
 };
 
+// A text as written on this system, with its line ends as '\n' again.
+std::string as_read(const std::string& written) {
+    std::string text;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        if (written[i] == '\r' && i + 1 < written.size() && written[i + 1] == '\n' &&
+            as_written("\n") != "\n")
+            continue;
+        text.push_back(written[i]);
+    }
+    return text;
+}
+
 Dialogue dialogue(const Program& p, const std::vector<std::string>& values) {
     std::string typed;
     for (const std::string& v : values) typed += v + "\n";
-    const auto o = run(p.path, typed);
+    auto o = run(p.path, typed);
+    o.out = as_read(o.out);
+    o.err = as_read(o.err);
     // After the last prompt of the first cycle.
     std::size_t at = 0;
     for (int i = 0; i < p.value_count; ++i) at = o.out.find("] ? ", at) + 4;
@@ -263,8 +277,8 @@ void compare_with_dialogue(const Program& p, const std::vector<std::string>& set
         // The values on the command line: the dialogue's lines, or its
         // message on standard error, and nothing read.
         const auto o = run(p.path, "", Output::captured, pointers(values));
-        EXPECT_EQ(o.out, d.found ? d.lines : "") << p.name << " " << set;
-        EXPECT_EQ(o.err, d.found ? "" : d.lines) << p.name << " " << set;
+        EXPECT_EQ(o.out, as_written(d.found ? d.lines : "")) << p.name << " " << set;
+        EXPECT_EQ(o.err, as_written(d.found ? "" : d.lines)) << p.name << " " << set;
         EXPECT_EQ(o.status, d.found ? 0 : 1) << p.name << " " << set;
         file += set + "\n";
         text += (text.empty() ? "" : "\n") + d.lines;
