@@ -51,6 +51,7 @@ tr -d '\r' <"$log" | awk '
             for (i = 1; i <= packages; i++)
                 line = line (i > 1 ? ", " : "") order[i] " (" wants[order[i]] ")"
         }
-        if (others > 0) line = line (packages > 0 ? "; " : ": ") others " for another reason (above)"
+        if (others > 0 && packages > 0) line = line "; " others " for " (others == 1 ? "another reason" : "other reasons") " (above)"
+        else if (others > 0) line = line ", none for want of a package (the reasons above)"
         print line
     }'

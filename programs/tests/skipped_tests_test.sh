@@ -45,12 +45,21 @@ expected='Skipped tests, and why:
   terminal.circlen.editing: needs the line editor, which this build has not (install libedit-dev)
   SameBits.Apex: wine: not glibc
   manual.examples: the install test checks a Unix install tree
-circ: 6 tests skipped, for want of libedit-dev (2), xterm (1), strace (1); 2 for another reason (above)'
+circ: 6 tests skipped, for want of libedit-dev (2), xterm (1), strace (1); 2 for other reasons (above)'
 actual=$("$tests_dir/../../cmake/skipped_tests.sh" "$build")
 [ "$actual" = "$expected" ] || { fail "the list of skipped tests"; diff <(echo "$expected") <(echo "$actual"); }
 
-# The log as ctest leaves it after the run, when no test was skipped: nothing.
-mv "$build/Testing/Temporary/LastTest.log.tmp" "$build/Testing/Temporary/LastTest.log"
+# Skipped for no package: said so. (The log as ctest leaves it after the
+# run, without .tmp.)
+mv "$build/Testing/Temporary/LastTest.log.tmp" "$build/full.log"
+entry 1 Allocation.Counted "skipped: AddressSanitizer replaces malloc" >"$build/Testing/Temporary/LastTest.log"
+actual=$("$tests_dir/../../cmake/skipped_tests.sh" "$build")
+[ "$actual" = "Skipped tests, and why:
+  Allocation.Counted: AddressSanitizer replaces malloc
+circ: 1 test skipped, none for want of a package (the reasons above)" ] || fail "one skip for no package: $actual"
+
+# When no test was skipped: nothing.
+mv "$build/full.log" "$build/Testing/Temporary/LastTest.log"
 sed -i '/Testing: platform.editor/,$d' "$build/Testing/Temporary/LastTest.log"
 actual=$("$tests_dir/../../cmake/skipped_tests.sh" "$build")
 [ -z "$actual" ] || fail "a run with no test skipped lists: $actual"
