@@ -28,34 +28,67 @@
 // Each is a sum of products of nonnegative terms, so each rounding makes it
 // smaller by at most the factor 1 - u; a whole call takes fewer than 400
 // such roundings on the way to any bound, which together shrink it by less
-// than 400u < 2^-44. Every test that uses a bound (`certain`) enlarges it by
-// the factor 1 + 2^-40 first, which covers that.
+// than 400u < 2^-44. Every test that uses a bound enlarges it by the factor
+// bound_slack = 1 + 2^-40 first, which covers that. The checked builds
+// (assertions on) count the roundings that went into each bound, each
+// operation adding those of its operands to its own (so that the count is at
+// least the longest chain of them), and assert the limit where a bound is
+// used.
+//
+// Two bounded values side by side (BoundedLanes, at the end) take the same
+// operations lane by lane, under names of their own.
 #pragma once
 
 #include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "bits.hpp"
+#include "bounds.hpp"
 #include "double_double.hpp"
 
 namespace geometry::detail {
+
+// The roundings that went into a bound, counted in the checked builds only
+// (elsewhere empty, and taking no room).
+struct Roundings {
+#ifndef NDEBUG
+    int count = 0;
+#endif
+};
+
+// The roundings of a and b and k more.
+inline Roundings counted([[maybe_unused]] Roundings a, [[maybe_unused]] Roundings b, [[maybe_unused]] int k) {
+    Roundings r;
+#ifndef NDEBUG
+    r.count = a.count + b.count + k;
+#endif
+    return r;
+}
 
 struct Bounded {
     double hi;
     double lo;
     double error;
+    [[no_unique_address]] Roundings roundings{};
 };
 
-// Enlarges a computed bound to cover the roundings of its own computation.
-inline constexpr double bound_slack = 1.0 + 0x1p-40;
+// The error of a, enlarged to cover the roundings of its own computation,
+// which the checked builds count.
+inline double allowed_error(const Bounded& a) {
+#ifndef NDEBUG
+    assert(a.roundings.count < max_bound_roundings);
+#endif
+    return a.error * bound_slack;
+}
 
 // Whether hi + lo is a pair: |lo| at most half an ulp of hi (or both 0).
 // A quotient by a tiny divisor may overflow; what is formed from it is not
 // finite, and neither settles anything nor needs to be a pair.
 inline bool is_pair(double hi, double lo) {
-    return !std::isfinite(hi) || !std::isfinite(lo) || std::fabs(lo) <= std::fabs(hi) * 0x1p-53 ||
+    return !std::isfinite(hi) || !std::isfinite(lo) || std::fabs(lo) <= std::fabs(hi) * low_part ||
            (hi == 0.0 && lo == 0.0) || std::fabs(lo) <= std::numeric_limits<double>::denorm_min();
 }
 
@@ -81,7 +114,8 @@ inline Bounded exact_product(double a, double b) {
 // (|t| <= u (|a.hi| + |b.hi|)) is rounded once (error <= u |t|), and e + t
 // (|e + t| <= 2u (|a.hi| + |b.hi|)) once more (error <= 2u² (...)); the last
 // two-sum is exact. So the roundings lose at most 3u² (|a.hi| + |b.hi|) <
-// 2^-104 (|a.hi| + |b.hi|), besides tiny; the operands' errors add.
+// 2^-104 (|a.hi| + |b.hi|) (sum_rounding), besides tiny; the operands'
+// errors add.
 inline Bounded plus(const Bounded& a, const Bounded& b) {
     assert(is_pair(a.hi, a.lo) && is_pair(b.hi, b.lo));
     double s = 0.0, e = 0.0;
@@ -89,7 +123,8 @@ inline Bounded plus(const Bounded& a, const Bounded& b) {
     const double t = a.lo + b.lo;
     Bounded r{0.0, 0.0, 0.0};
     two_sum(s, e + t, r.hi, r.lo);
-    r.error = a.error + b.error + 0x1p-104 * (std::fabs(a.hi) + std::fabs(b.hi)) + tiny;
+    r.error = a.error + b.error + sum_rounding * (std::fabs(a.hi) + std::fabs(b.hi)) + tiny;
+    r.roundings = counted(a.roundings, b.roundings, 4);
     return r;
 }
 
@@ -104,11 +139,12 @@ inline Bounded plus_same_sign(const Bounded& a, const Bounded& b) {
     const double t = a.lo + b.lo;
     Bounded r{0.0, 0.0, 0.0};
     quick_two_sum(s, e + t, r.hi, r.lo);
-    r.error = a.error + b.error + 0x1p-104 * (std::fabs(a.hi) + std::fabs(b.hi)) + tiny;
+    r.error = a.error + b.error + sum_rounding * (std::fabs(a.hi) + std::fabs(b.hi)) + tiny;
+    r.roundings = counted(a.roundings, b.roundings, 4);
     return r;
 }
 
-inline Bounded negated(const Bounded& a) { return {-a.hi, -a.lo, a.error}; }
+inline Bounded negated(const Bounded& a) { return {-a.hi, -a.lo, a.error, a.roundings}; }
 
 inline Bounded minus(const Bounded& a, const Bounded& b) { return plus(a, negated(b)); }
 
@@ -116,7 +152,7 @@ inline Bounded minus(const Bounded& a, const Bounded& b) { return plus(a, negate
 // (beyond the doubles) infinite, which settles nothing.
 inline Bounded scaled(const Bounded& a, double factor) {
     assert(factor >= 1.0);
-    return {a.hi * factor, a.lo * factor, a.error * factor};
+    return {a.hi * factor, a.lo * factor, a.error * factor, a.roundings};
 }
 
 // a·b with the bound of its own roundings alone. p + e = a.hi·b.hi exactly
@@ -130,7 +166,8 @@ inline Bounded rounded_product(const Bounded& a, const Bounded& b) {
     assert(is_pair(a.hi, a.lo) && is_pair(b.hi, b.lo));
     Bounded r{0.0, 0.0, 0.0};
     pair_product(a.hi, a.lo, b.hi, b.lo, r.hi, r.lo);
-    r.error = 0x1p-102 * std::fabs(r.hi) + tiny;
+    r.error = product_rounding * std::fabs(r.hi) + tiny;
+    r.roundings = counted(a.roundings, b.roundings, 1);
     return r;
 }
 
@@ -138,7 +175,9 @@ inline Bounded rounded_product(const Bounded& a, const Bounded& b) {
 // |A·B - Ar·Br| <= |Ar| eb + |Br| ea + ea·eb, with |Ar| <= |a.hi|(1 + u).
 inline Bounded times(const Bounded& a, const Bounded& b) {
     Bounded r = rounded_product(a, b);
-    r.error += (std::fabs(a.hi) * b.error + std::fabs(b.hi) * a.error) * (1.0 + 0x1p-52) + a.error * b.error;
+    r.error +=
+        (std::fabs(a.hi) * b.error + std::fabs(b.hi) * a.error) * propagation_slack + a.error * b.error;
+    r.roundings = counted(r.roundings, {}, 7);
     return r;
 }
 
@@ -156,9 +195,10 @@ inline Bounded exact_times(const Bounded& a, const Bounded& b) {
 // of the second pass as hi and the sum of its errors in doubles as lo. That
 // sum of n - 1 terms errs by at most (n - 2)u times the sum of their
 // magnitudes R, and joining hi and lo by a two-sum is exact: the error is
-// below 2^-49·R (n <= 16), bounded by 2^-48·R and tiny.
-inline Bounded distilled_sum(double (&a)[16], int n) {
-    assert(n >= 2 && n <= 16);
+// below 2^-49·R (n <= 16), bounded by 2^-48·R (distilled_rounding) and
+// tiny.
+inline Bounded distilled_sum(double (&a)[distilled_terms], int n) {
+    assert(n >= 2 && n <= distilled_terms);
     cascade(a, n);
     cascade(a, n);
     double lo = 0.0, rest = 0.0;
@@ -168,7 +208,8 @@ inline Bounded distilled_sum(double (&a)[16], int n) {
     }
     Bounded r{0.0, 0.0, 0.0};
     two_sum(a[n - 1], lo, r.hi, r.lo);
-    r.error = 0x1p-48 * rest + tiny;
+    r.error = distilled_rounding * rest + tiny;
+    r.roundings = counted({}, {}, n);
     return r;
 }
 
@@ -179,7 +220,7 @@ inline Bounded distilled_sum(double (&a)[16], int n) {
 // minus keep.
 inline Bounded distilled_cross(const Bounded& a, const Bounded& d, const Bounded& b, const Bounded& c) {
     assert(a.error == 0.0 && b.error == 0.0 && c.error == 0.0 && d.error == 0.0);
-    double t[16];
+    double t[distilled_terms];
     const double left[2] = {a.hi, a.lo}, right[2] = {d.hi, d.lo};
     const double left2[2] = {-b.hi, -b.lo}, right2[2] = {c.hi, c.lo};
     int n = 0;
@@ -192,16 +233,25 @@ inline Bounded distilled_cross(const Bounded& a, const Bounded& d, const Bounded
     }
     Bounded r = distilled_sum(t, n);
     r.error += 8.0 * tiny;  // the products' underflow
+    r.roundings = counted(r.roundings, {}, 1);
     return r;
 }
 
 // A lower bound of |value|, 0 when the value may be 0.
 inline double lowest_magnitude(const Bounded& a) {
-    const double m = std::fabs(a.hi) * (1.0 - 0x1p-52) - a.error * bound_slack;
+    const double m = std::fabs(a.hi) * (1.0 - low_part_slack) - allowed_error(a);
     return m > 0.0 ? m : 0.0;
 }
 
-// Whether the value is certainly not 0, its sign that of hi.
+// Whether the value is certainly not 0, its sign that of hi. The test is
+// strict: lowest_magnitude is never negative, and with >= every value would
+// count as certain. collinear_at_corners would then take an area that may
+// be 0 for one of certain sign and call the points collinear from one
+// corner of the other sign; that stays right while the moves towards the
+// other side reach beyond the area's error, which nearly always holds (the
+// area's error is 2^-102 of its terms, the moves 2^-54 of the coordinates
+// times the sides), so no input found shows the difference; the proof
+// needs the strict test.
 inline bool certain_sign(const Bounded& a) { return lowest_magnitude(a) > 0.0; }
 
 // a / b, when b's error is below 2^-20 of it (else gives an error of
@@ -221,7 +271,7 @@ inline bool certain_sign(const Bounded& a) { return lowest_magnitude(a) > 0.0; }
 inline Bounded over(const Bounded& a, const Bounded& b) {
     assert(is_pair(a.hi, a.lo) && is_pair(b.hi, b.lo));
     const double infinite = std::numeric_limits<double>::infinity();
-    if (!(b.error * bound_slack <= std::fabs(b.hi) * 0x1p-20)) return {0.0, 0.0, infinite};
+    if (!(allowed_error(b) <= std::fabs(b.hi) * operand_guard)) return {0.0, 0.0, infinite};
     const double inv = 1.0 / b.hi;
     const double q1 = a.hi * inv;
     double p = 0.0, pe = 0.0;
@@ -232,8 +282,9 @@ inline Bounded over(const Bounded& a, const Bounded& b) {
     Bounded r{0.0, 0.0, 0.0};
     quick_two_sum(q1, q2, r.hi, r.lo);  // exact: |q2| < 6u |q1|, as |R| < 5u |q1 b.hi|
     const double q = std::fabs(q1);
-    r.error =
-        (a.error + q * (1.0 + 0x1p-50) * b.error) * (std::fabs(inv) * (1.0 + 0x1p-18)) + 0x1p-98 * q + tiny;
+    r.error = (a.error + q * quotient_slack * b.error) * (std::fabs(inv) * inverse_slack) +
+              quotient_rounding * q + tiny;
+    r.roundings = counted(a.roundings, b.roundings, 7);
     return r;
 }
 
@@ -248,7 +299,7 @@ inline Bounded over(const Bounded& a, const Bounded& b) {
 inline Bounded root(const Bounded& a) {
     assert(is_pair(a.hi, a.lo));
     const double infinite = std::numeric_limits<double>::infinity();
-    if (!(a.hi > 0.0 && a.error * bound_slack <= a.hi * 0x1p-20)) return {0.0, 0.0, infinite};
+    if (!(a.hi > 0.0 && allowed_error(a) <= a.hi * operand_guard)) return {0.0, 0.0, infinite};
     const double s = std::sqrt(a.hi);
     double p = 0.0, pe = 0.0;
     two_product(s, s, p, pe);
@@ -256,17 +307,18 @@ inline Bounded root(const Bounded& a) {
     const double t = remainder / (2.0 * s);
     Bounded r{0.0, 0.0, 0.0};
     quick_two_sum(s, t, r.hi, r.lo);  // exact: |t| <= 2^-51 s
-    r.error = a.error / s + 0x1p-99 * s + tiny;
+    r.error = a.error / s + root_rounding * s + tiny;
+    r.roundings = counted(a.roundings, {}, 3);
     return r;
 }
 
 // The double nearest to the value, when the bound proves it: the whole of
 // [hi + lo - error, hi + lo + error] rounds to c = fl(hi + lo)
-// (rounding_within, the error enlarged by bound_slack). Gives 0 when it
+// (rounding_within, the error enlarged by bound_slack). Nothing when it
 // proves nothing.
-inline double certified_rounding(const Bounded& a) {
-    if (!(a.error < std::numeric_limits<double>::infinity())) return 0.0;
-    return rounding_within(a.hi, a.lo, 0.0, a.error * bound_slack);
+inline std::optional<double> certified_rounding(const Bounded& a) {
+    if (!(a.error < std::numeric_limits<double>::infinity())) return std::nullopt;
+    return rounding_within(a.hi, a.lo, 0.0, allowed_error(a));
 }
 
 // The double nearest to sqrt(value), when the bound proves it, without
@@ -287,19 +339,19 @@ inline double certified_rounding(const Bounded& a) {
 // on the right, h is a power of two, 2ch is exact and h² at most 2^-54 of
 // it, so 2ch·(1 - 2^-48), rounded, stays below 2ch - h². Both tests are
 // formed before either is taken: the neighbour's does not wait for the
-// candidate's to fail. Gives 0 when neither proves it or c is out of that
+// candidate's to fail. Nothing when neither proves it or c is out of that
 // range.
-inline double certified_root(const Bounded& a) {
-    if (!(a.hi > 0.0 && a.error < std::numeric_limits<double>::infinity())) return 0.0;
+inline std::optional<double> certified_root(const Bounded& a) {
+    if (!(a.hi > 0.0 && a.error < std::numeric_limits<double>::infinity())) return std::nullopt;
     const double c = std::sqrt(a.hi);
-    if (!(c >= 0x1p-400 && c <= 0x1p400)) return 0.0;
+    if (!(c >= root_low && c <= root_high)) return std::nullopt;
     double p = 0.0, pe = 0.0;
     two_product(c, c, p, pe);
     const double remainder = ((a.hi - p) - pe) + a.lo;
-    const double allowed = a.error * bound_slack + 0x1p-100 * a.hi + tiny;
+    const double allowed = allowed_error(a) + root_remainder_error * a.hi + tiny;
     const auto settles = [&](double candidate, double d) {
-        return (std::fabs(d) + allowed) * (1.0 + 0x1p-50) <
-               2.0 * candidate * half_gap(candidate) * (1.0 - 0x1p-48);
+        return (std::fabs(d) + allowed) * root_sum_slack <
+               2.0 * candidate * half_gap(candidate) * root_gap_share;
     };
     // The neighbour towards the root: c is a positive normal double far
     // from the ends, so a step of its encoding is one ulp.
@@ -308,26 +360,57 @@ inline double certified_root(const Bounded& a) {
     const double step = neighbour - c;
     const double neighbour_remainder = (remainder - 2.0 * c * step) - step * step;
     const bool first = settles(c, remainder), second = settles(neighbour, neighbour_remainder);
-    return first ? c : second ? neighbour : 0.0;
+    if (first) return c;
+    if (second) return neighbour;
+    return std::nullopt;
 }
 
 // Two bounded values side by side: the two axes of a point, or two sides.
 // Each operation on them is the one above applied to each lane, with the
-// same roundings and bounds. Written over arrays of two and inlined, it
-// lets the compiler use packed instructions (two doubles in one register),
-// doing the work of two scalar operations at the cost of one: GCC at -O3
-// does so for circ3 and circr, Clang 14 for part of it. The bits are the
-// same either way, each lane being rounded as the scalar operation is.
+// same roundings and bounds, under the same name with _lanes. Written over
+// arrays of two and inlined, it lets the compiler use packed instructions
+// (two doubles in one register), doing the work of two scalar operations at
+// the cost of one: GCC at -O3 does so for circ3 and circr, Clang 14 for part
+// of it. The bits are the same either way, each lane being rounded as the
+// scalar operation is.
+// The roundings of both lanes, counted in the checked builds only.
+struct LaneRoundings {
+#ifndef NDEBUG
+    Roundings lane[2];
+#endif
+};
+
 struct BoundedLanes {
     double hi[2];
     double lo[2];
     double error[2];
+    [[no_unique_address]] LaneRoundings roundings{};
 };
 
-inline Bounded lane(const BoundedLanes& a, int i) { return {a.hi[i], a.lo[i], a.error[i]}; }
+inline Roundings roundings_of([[maybe_unused]] const BoundedLanes& a, [[maybe_unused]] int i) {
+#ifndef NDEBUG
+    return a.roundings.lane[i];
+#else
+    return {};
+#endif
+}
+
+inline void set_roundings([[maybe_unused]] BoundedLanes& a, [[maybe_unused]] int i,
+                          [[maybe_unused]] Roundings r) {
+#ifndef NDEBUG
+    a.roundings.lane[i] = r;
+#endif
+}
+
+inline Bounded lane(const BoundedLanes& a, int i) {
+    return {a.hi[i], a.lo[i], a.error[i], roundings_of(a, i)};
+}
 
 inline BoundedLanes lanes(const Bounded& a, const Bounded& b) {
-    return {{a.hi, b.hi}, {a.lo, b.lo}, {a.error, b.error}};
+    BoundedLanes r{{a.hi, b.hi}, {a.lo, b.lo}, {a.error, b.error}};
+    set_roundings(r, 0, a.roundings);
+    set_roundings(r, 1, b.roundings);
+    return r;
 }
 
 // f applied to each lane of a and b.
@@ -339,31 +422,32 @@ template <class F>
         r.hi[i] = v.hi;
         r.lo[i] = v.lo;
         r.error[i] = v.error;
+        set_roundings(r, i, v.roundings);
     }
     return r;
 }
 
-inline BoundedLanes plus(const BoundedLanes& a, const BoundedLanes& b) {
+inline BoundedLanes plus_lanes(const BoundedLanes& a, const BoundedLanes& b) {
     return each(a, b, [](const Bounded& x, const Bounded& y) { return plus(x, y); });
 }
 
-inline BoundedLanes plus_same_sign(const BoundedLanes& a, const BoundedLanes& b) {
+inline BoundedLanes plus_same_sign_lanes(const BoundedLanes& a, const BoundedLanes& b) {
     return each(a, b, [](const Bounded& x, const Bounded& y) { return plus_same_sign(x, y); });
 }
 
-inline BoundedLanes minus(const BoundedLanes& a, const BoundedLanes& b) {
+inline BoundedLanes minus_lanes(const BoundedLanes& a, const BoundedLanes& b) {
     return each(a, b, [](const Bounded& x, const Bounded& y) { return minus(x, y); });
 }
 
-inline BoundedLanes times(const BoundedLanes& a, const BoundedLanes& b) {
+inline BoundedLanes times_lanes(const BoundedLanes& a, const BoundedLanes& b) {
     return each(a, b, [](const Bounded& x, const Bounded& y) { return times(x, y); });
 }
 
-inline BoundedLanes exact_times(const BoundedLanes& a, const BoundedLanes& b) {
+inline BoundedLanes exact_times_lanes(const BoundedLanes& a, const BoundedLanes& b) {
     return each(a, b, [](const Bounded& x, const Bounded& y) { return exact_times(x, y); });
 }
 
-inline BoundedLanes over(const BoundedLanes& a, const BoundedLanes& b) {
+inline BoundedLanes over_lanes(const BoundedLanes& a, const BoundedLanes& b) {
     return each(a, b, [](const Bounded& x, const Bounded& y) { return over(x, y); });
 }
 

@@ -1,8 +1,10 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 
 #include "bounded.hpp"
+#include "bounds.hpp"
 #include "double_double.hpp"
 #include "exact.hpp"
 #include "geometry/geometry.hpp"
@@ -17,6 +19,7 @@ namespace {
 using detail::Bounded;
 using detail::BoundedLanes;
 using detail::Exact;
+using detail::Line;
 
 // The quick path takes points whose coordinates are below 2^250 in
 // magnitude: their differences are below 2^251, the products of three of
@@ -104,10 +107,12 @@ void exact_circle(const ExactSides& s, bool need_cx, bool need_cy, bool need_r, 
     // formed exactly.
     using detail::Pair;
     const Pair x = detail::pair_of(wx_d), y = detail::pair_of(wy_d), dd = detail::pair_of(d);
-    const Pair root = detail::root(
-        detail::over(detail::plus(detail::times(x, x), detail::times(y, y)), detail::times(dd, dd)));
-    r = detail::settled_rounding(root);
-    if (r != 0.0) return;
+    const Pair root = detail::pair_root(detail::pair_over(
+        detail::pair_plus(detail::pair_times(x, x), detail::pair_times(y, y)), detail::pair_times(dd, dd)));
+    if (const std::optional<double> settled = detail::settled_rounding(root)) {
+        r = *settled;
+        return;
+    }
     if (detail::beyond_the_doubles(root)) {
         r = detail::infinity;
         return;
@@ -122,8 +127,8 @@ void exact_circle(const ExactSides& s, bool need_cx, bool need_cy, bool need_r, 
 }
 
 // The quick path's circle, from the bounded differences and area: each
-// output that its bound settles, the others left 0 (all of them when the
-// area's bound does not keep it from 0, as over then settles nothing).
+// output that its bound settles, the others left empty (all of them when
+// the area's bound does not keep it from 0, as over then settles nothing).
 // The same formula as the exact path, in bounded pairs: w = (w·d) / d, the
 // centre P1 + w, the radius |w|, its rounding proven from |w|² without
 // forming the root (certified_root). u = (u_x, u_y) and v = (v_x, v_y), the
@@ -137,26 +142,32 @@ void exact_circle(const ExactSides& s, bool need_cx, bool need_cy, bool need_r, 
 // and their squares take the cheaper bound of exact_times.
 template <bool Scaled>
 void quick_circle(double x1, double y1, const BoundedLanes& u, const BoundedLanes& v, const Bounded& cross,
-                  double unit, double& cx, double& cy, double& r) {
+                  double unit, std::optional<double>& cx, std::optional<double>& cy,
+                  std::optional<double>& r) {
     using detail::lane;
     using detail::lanes;
-    const auto square = [](const BoundedLanes& a) { return Scaled ? times(a, a) : exact_times(a, a); };
+    const auto square = [](const BoundedLanes& a) {
+        return Scaled ? detail::times_lanes(a, a) : detail::exact_times_lanes(a, a);
+    };
     const Bounded d = detail::scaled(cross, 2.0);
     const BoundedLanes u_squared = square(u), v_squared = square(v);
-    const Bounded uu = plus_same_sign(lane(u_squared, 0), lane(u_squared, 1));
-    const Bounded vv = plus_same_sign(lane(v_squared, 0), lane(v_squared, 1));
+    const Bounded uu = detail::plus_same_sign(lane(u_squared, 0), lane(u_squared, 1));
+    const Bounded vv = detail::plus_same_sign(lane(v_squared, 0), lane(v_squared, 1));
     // (v_y, v_x) |u|² - (u_y, u_x) |v|² = (w_x, -w_y)·d.
-    const BoundedLanes w_d = minus(times(lanes(lane(v, 1), lane(v, 0)), lanes(uu, uu)),
-                                   times(lanes(lane(u, 1), lane(u, 0)), lanes(vv, vv)));
-    BoundedLanes w = over(w_d, lanes(d, detail::negated(d)));
-    const BoundedLanes w_squared = times(w, w);
-    r = detail::certified_root(plus_same_sign(lane(w_squared, 0), lane(w_squared, 1)));
+    const BoundedLanes w_d =
+        detail::minus_lanes(detail::times_lanes(lanes(lane(v, 1), lane(v, 0)), lanes(uu, uu)),
+                            detail::times_lanes(lanes(lane(u, 1), lane(u, 0)), lanes(vv, vv)));
+    BoundedLanes w = detail::over_lanes(w_d, lanes(d, detail::negated(d)));
+    const BoundedLanes w_squared = detail::times_lanes(w, w);
+    r = detail::certified_root(detail::plus_same_sign(lane(w_squared, 0), lane(w_squared, 1)));
     if constexpr (Scaled) {
         w = lanes(detail::scaled(lane(w, 0), unit), detail::scaled(lane(w, 1), unit));
-        r *= unit;  // a normal double times 2^k: exact, or an infinity, which settles nothing
-        if (std::isinf(r)) r = 0.0;
+        if (r) {
+            *r *= unit;  // a normal double times 2^k: exact, or an infinity, which settles nothing
+            if (std::isinf(*r)) r.reset();
+        }
     }
-    const BoundedLanes centre = plus(lanes(detail::exact(x1), detail::exact(y1)), w);
+    const BoundedLanes centre = detail::plus_lanes(lanes(detail::exact(x1), detail::exact(y1)), w);
     cx = detail::certified_rounding(lane(centre, 0));
     cy = detail::certified_rounding(lane(centre, 1));
 }
@@ -173,9 +184,9 @@ void quick_circle(double x1, double y1, const BoundedLanes& u, const BoundedLane
 // 2^-k once, exactly or, where it falls below the normal doubles, within
 // 2^-1075; their two-sum joins them exactly: each difference is then within
 // 2^-1074 of its value in the unit. The decisions are taken before; what
-// this leaves 0 is for the exact arithmetic.
-void scaled_circle(double x1, double y1, double x2, double y2, double x3, double y3, double& cx, double& cy,
-                   double& r) {
+// this leaves empty is for the exact arithmetic.
+void scaled_circle(double x1, double y1, double x2, double y2, double x3, double y3,
+                   std::optional<double>& cx, std::optional<double>& cy, std::optional<double>& r) {
     using detail::exact_sum;
     Bounded side[4] = {exact_sum(x2, -x1), exact_sum(y2, -y1), exact_sum(x3, -x1), exact_sum(y3, -y1)};
     double largest = 0.0;
@@ -191,7 +202,7 @@ void scaled_circle(double x1, double y1, double x2, double y2, double x3, double
         detail::two_sum(s.hi * down, s.lo * down, s.hi, s.lo);
         s.error = std::numeric_limits<double>::denorm_min();  // 2^-1074
     }
-    const Bounded cross = minus(times(side[0], side[3]), times(side[1], side[2]));
+    const Bounded cross = detail::minus(detail::times(side[0], side[3]), detail::times(side[1], side[2]));
     quick_circle<true>(x1, y1, detail::lanes(side[0], side[1]), detail::lanes(side[2], side[3]), cross,
                        detail::power_of_two(k), cx, cy, r);
 }
@@ -208,11 +219,16 @@ void scaled_circle(double x1, double y1, double x2, double y2, double x3, double
 // 2^760. Passes of the error-free cascade of two-sums keep the sum and
 // gather it into the last place; when all the others are 0, the last is S.
 // At most six passes; what they leave undecided (or a nonzero S) is for the
-// exact arithmetic.
+// exact arithmetic. Every part counts: without the differences' low parts
+// the 48 doubles would sum to another number, which may be 0 where S is not
+// (no family of the tests reaches such a set: it needs squared lengths
+// that balance the high parts exactly, so no test shows the loss).
+constexpr double centre_zero_low = 0x1p-300;
+
 bool centre_is_zero(const double (&x)[3], const double (&y)[3], bool x_axis) {
     for (int i = 0; i < 3; ++i) {
         for (double c : {x[i], y[i]}) {
-            if (c != 0.0 && !(std::fabs(c) >= 0x1p-300)) return false;
+            if (c != 0.0 && !(std::fabs(c) >= centre_zero_low)) return false;
         }
     }
     const double(&across)[3] = x_axis ? y : x;
@@ -267,7 +283,7 @@ CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, d
         return CircleStatus::coincide;
     }
 
-    double centre_x = 0.0, centre_y = 0.0, radius = 0.0;
+    std::optional<double> quick_x, quick_y, quick_r;
     bool zero_x = false, zero_y = false;
     ExactSides exact;
     bool have_exact = false;
@@ -276,34 +292,37 @@ CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, d
         // side by side, and the area u_x v_y - u_y v_x from its two products.
         const BoundedLanes u = detail::lanes(exact_sum(x2, -x1), exact_sum(y2, -y1));
         const BoundedLanes v = detail::lanes(exact_sum(x3, -x1), exact_sum(y3, -y1));
-        const BoundedLanes terms = exact_times(u, detail::lanes(detail::lane(v, 1), detail::lane(v, 0)));
-        Bounded cross = minus(detail::lane(terms, 0), detail::lane(terms, 1));
+        const BoundedLanes terms =
+            detail::exact_times_lanes(u, detail::lanes(detail::lane(v, 1), detail::lane(v, 0)));
+        Bounded cross = detail::minus(detail::lane(terms, 0), detail::lane(terms, 1));
         // Nearly collinear points cancel in the area. Its bound mostly
         // decides the line all the same (the moves reach far beyond it); the
         // terms are distilled from their exact products where it does not, and for the
         // circle where the area's relative error would leave a rounding of
         // the outputs undecided more than once in 2^12 calls.
-        const auto imprecise = [](const Bounded& b) { return !(b.error <= std::fabs(b.hi) * 0x1p-66); };
-        int line = quick_collinear(p, cross);
-        if (line > 0) return CircleStatus::collinear;
+        const auto imprecise = [](const Bounded& b) {
+            return !(b.error <= std::fabs(b.hi) * detail::area_precision);
+        };
+        Line line = detail::quick_collinear(p, cross);
+        if (line == Line::on) return CircleStatus::collinear;
         if (imprecise(cross)) {
-            cross = distilled_cross(detail::lane(u, 0), detail::lane(v, 1), detail::lane(u, 1),
-                                    detail::lane(v, 0));
-            if (line == 0) line = quick_collinear(p, cross);
-            if (line > 0) return CircleStatus::collinear;
+            cross = detail::distilled_cross(detail::lane(u, 0), detail::lane(v, 1), detail::lane(u, 1),
+                                            detail::lane(v, 0));
+            if (line == Line::open) line = detail::quick_collinear(p, cross);
+            if (line == Line::on) return CircleStatus::collinear;
         }
-        if (line == 0) {
+        if (line == Line::open) {
             if (handover != nullptr) ++handover->decisions;
             exact_sides(p, exact);
             have_exact = true;
             if (may_be_collinear(p, exact.cross)) return CircleStatus::collinear;
         }
-        quick_circle<false>(x1, y1, u, v, cross, 1.0, centre_x, centre_y, radius);
+        quick_circle<false>(x1, y1, u, v, cross, 1.0, quick_x, quick_y, quick_r);
         // A centre coordinate that is exactly 0 has no rounding to settle.
-        if (centre_x == 0.0 || centre_y == 0.0) {
+        if (!quick_x || !quick_y) {
             const double xs[3] = {x1, x2, x3}, ys[3] = {y1, y2, y3};
-            zero_x = centre_x == 0.0 && centre_is_zero(xs, ys, true);
-            zero_y = centre_y == 0.0 && centre_is_zero(xs, ys, false);
+            zero_x = !quick_x && centre_is_zero(xs, ys, true);
+            zero_y = !quick_y && centre_is_zero(xs, ys, false);
         }
     } else {
         if (handover != nullptr) ++handover->decisions;
@@ -313,15 +332,18 @@ CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, d
         // when it is a normal double: the quick decision first.
         const Approximation a = approximate(exact.cross);
         const double area = std::ldexp(a.mantissa, a.exponent);
-        int line = 0;
+        Line line = Line::open;
         if (quick_allowed && std::isnormal(area))
-            line = quick_collinear(p, Bounded{area, 0.0, std::fabs(area) * 0x1p-50});
-        if (line > 0 || (line == 0 && may_be_collinear(p, exact.cross))) return CircleStatus::collinear;
-        if (quick_allowed) scaled_circle(x1, y1, x2, y2, x3, y3, centre_x, centre_y, radius);
+            line = detail::quick_collinear(
+                p, Bounded{area, 0.0, std::fabs(area) * detail::approximate_area_error});
+        if (line == Line::on || (line == Line::open && may_be_collinear(p, exact.cross)))
+            return CircleStatus::collinear;
+        if (quick_allowed) scaled_circle(x1, y1, x2, y2, x3, y3, quick_x, quick_y, quick_r);
     }
 
-    const bool need_cx = centre_x == 0.0 && !zero_x, need_cy = centre_y == 0.0 && !zero_y;
-    const bool need_r = radius == 0.0;
+    const bool need_cx = !quick_x && !zero_x, need_cy = !quick_y && !zero_y;
+    const bool need_r = !quick_r;
+    double centre_x = quick_x.value_or(0.0), centre_y = quick_y.value_or(0.0), radius = quick_r.value_or(0.0);
     if (need_cx || need_cy || need_r) {
         if (handover != nullptr) handover->outputs += int{need_cx} + int{need_cy} + int{need_r};
         if (!have_exact) exact_sides(p, exact);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "bounded.hpp"
 #include "double_double.hpp"
@@ -25,8 +26,9 @@ constexpr double quick_high = 0x1p200;
 // exactly and c > m: the factors of Heron's product a + b + c,
 // c - (a - b), c + (a - b) and a + (b - c) are each a sum of at most three
 // doubles, the two-term ones exact, and the result is settled by its bound
-// or 0. The factors' products in pairs are formed side by side in lanes.
-double quick_radius(double a, double b, double c, double m) {
+// or left open. The factors' products in pairs are formed side by side in
+// lanes.
+std::optional<double> quick_radius(double a, double b, double c, double m) {
     using detail::BoundedLanes;
     using detail::exact;
     using detail::exact_sum;
@@ -34,11 +36,11 @@ double quick_radius(double a, double b, double c, double m) {
     using detail::lanes;
     // (a + b + c, a + (b - c)) and (c - (a - b), c + (a - b)).
     const BoundedLanes outer =
-        plus_same_sign(lanes(exact_sum(a, b), exact_sum(b, -c)), lanes(exact(c), exact(a)));
+        detail::plus_same_sign_lanes(lanes(exact_sum(a, b), exact_sum(b, -c)), lanes(exact(c), exact(a)));
     const BoundedLanes inner = lanes(exact_sum(c, -m), exact_sum(c, m));
-    const BoundedLanes halves = times(outer, inner);
-    const detail::Bounded area16 = times(lane(halves, 0), lane(halves, 1));
-    const detail::Bounded abc = exact_times(detail::exact_product(a, b), exact(c));  // ab >= 2^-400
+    const BoundedLanes halves = detail::times_lanes(outer, inner);
+    const detail::Bounded area16 = detail::times(lane(halves, 0), lane(halves, 1));
+    const detail::Bounded abc = detail::exact_times(detail::exact_product(a, b), exact(c));  // ab >= 2^-400
     return detail::certified_rounding(detail::over(abc, detail::root(area16)));
 }
 
@@ -62,9 +64,8 @@ std::int16_t circr_path(double l1, double l2, double l3, double& r, bool quick, 
         if (b < 0.5 * a) return 0;
         const double m = a - b;
         if (!(c > m)) return 0;
-        const double near = quick_radius(a, b, c, m);
-        if (near != 0.0) {
-            r = near;
+        if (const std::optional<double> near = quick_radius(a, b, c, m)) {
+            r = *near;
             return 1;
         }
     }
@@ -93,12 +94,12 @@ std::int16_t circr_path(double l1, double l2, double l3, double& r, bool quick, 
     // Mostly the pairs of doubles settle R = abc / sqrt(16·area²): each
     // factor is exact, so their pairs are off by 2^-104 at most.
     using detail::pair_of;
-    using detail::times;
-    const double near = detail::settled_rounding(detail::over(
-        times(times(pair_of(ea), pair_of(eb)), pair_of(ec)),
-        detail::root(times(times(pair_of(s1), pair_of(excess)), times(pair_of(s3), pair_of(s4))))));
-    if (near != 0.0) {
-        r = near;
+    using detail::pair_times;
+    if (const std::optional<double> near = detail::settled_rounding(
+            detail::pair_over(pair_times(pair_times(pair_of(ea), pair_of(eb)), pair_of(ec)),
+                              detail::pair_root(pair_times(pair_times(pair_of(s1), pair_of(excess)),
+                                                           pair_times(pair_of(s3), pair_of(s4))))))) {
+        r = *near;
         return 1;
     }
 

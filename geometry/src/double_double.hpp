@@ -3,27 +3,25 @@
 // without exact arithmetic in the common case.
 //
 // With u = 2^-53, the relative error of each step, for operands whose own
-// relative errors are ea and eb (a pair of doubles rounds to 2u²=2^-105 at
-// worst when it is formed):
+// relative errors are ea and eb (the bounds are named, and their chains
+// summed, in bounds.hpp):
 //   - pair_of: the digits left out are worth less than 2^-144 of the top
 //     one, the three roundings of the sum at most 2^-105: e < 2^-104;
-//   - times: Dekker's product is exact, the cross terms and their sums
+//   - pair_times: Dekker's product is exact, the cross terms and their sums
 //     round four times and a.lo·b.lo is left out, in all 9u² < 2^-102
 //     (derived in bounded.hpp, where the same steps are used): e < ea + eb +
 //     ea·eb + 2^-102;
-//   - plus (operands of one sign, so nothing cancels): three roundings of
-//     terms below 2u of the sum, and the part of b beyond 2^-200 of a left
-//     out: e < max(ea, eb) + 2^-104 + 2^-199;
-//   - over: e < ea + eb + 2^-97 (the remainder and the second quotient, as
-//     derived in bounded.hpp);
-//   - root: e < ea/2 + 2^-99.
-// The longest chain, circ3's radius root((x² + y²) / d²) from three
-// pair_of, reaches 2^-104·2 + 2^-102 for each square, then 2^-101 for the
-// sum, 2^-101 + 2^-101 + 2^-97 for the quotient and half of that plus 2^-99
-// for the root: below 2^-96. circr's abc / root(four factors) stays below
-// that too (2^-101 for abc, 2^-100 for the product of the four, 2^-99 for
-// its root, 2^-97 for the quotient). So a caller that allows for 2^-80 of
-// the result has a margin of 2^16 over every chain used here.
+//   - pair_plus (operands of one sign, so nothing cancels): three roundings
+//     of terms below 2u of the sum, and the part of b beyond 2^-200 of a
+//     left out: e < max(ea, eb) + 2^-104 + 2^-199;
+//   - pair_over: e < ea + eb + 2^-97 (the remainder and the second
+//     quotient, as derived in bounded.hpp);
+//   - pair_root: e < ea/2 + 2^-99.
+// The longest chain, circ3's radius pair_root((x² + y²) / d²) from three
+// pair_of, stays below 2^-96, and so does circr's abc / root(four factors):
+// a caller that allows for 2^-80 of the result has a margin of 2^16.
+// These are other operations than those of the bounded pairs (bounded.hpp),
+// which carry their error with them; their names say which is which.
 // The exponents are kept apart from the pairs, which start between 2^-48
 // and 1 and, through the few products and quotients taken of them, stay
 // between 2^-200 and 2^200; so nothing overflows or underflows (the smallest
@@ -34,9 +32,11 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "bits.hpp"
+#include "bounds.hpp"
 #include "exact.hpp"
 
 namespace geometry::detail {
@@ -116,7 +116,7 @@ inline void cascade(double* t, int n) {
     for (int i = 1; i < n; ++i) two_sum(t[i], t[i - 1], t[i], t[i - 1]);
 }
 
-inline Pair times(const Pair& a, const Pair& b) {
+inline Pair pair_times(const Pair& a, const Pair& b) {
     double p = 0.0, e = 0.0;
     pair_product(a.hi, a.lo, b.hi, b.lo, p, e);
     return {p, e, a.exponent + b.exponent};
@@ -124,7 +124,7 @@ inline Pair times(const Pair& a, const Pair& b) {
 
 // a + b for a and b of the same sign: b, aligned to a's exponent, counts
 // only where it reaches within 2^-200 of a.
-inline Pair plus(Pair a, Pair b) {
+inline Pair pair_plus(Pair a, Pair b) {
     assert(a.hi == 0.0 || b.hi == 0.0 || (a.hi > 0.0) == (b.hi > 0.0));
     if (a.hi == 0.0) return b;
     if (b.hi == 0.0) return a;
@@ -142,7 +142,7 @@ inline Pair plus(Pair a, Pair b) {
 }
 
 // a / b, b != 0: a first quotient, and the quotient of its exact remainder.
-inline Pair over(const Pair& a, const Pair& b) {
+inline Pair pair_over(const Pair& a, const Pair& b) {
     const double q1 = a.hi / b.hi;
     double p = 0.0, pe = 0.0;
     two_product(q1, b.hi, p, pe);
@@ -156,7 +156,7 @@ inline Pair over(const Pair& a, const Pair& b) {
 
 // sqrt(a), a > 0: the root of hi, and the correction from the exact
 // remainder a - s².
-inline Pair root(Pair a) {
+inline Pair pair_root(Pair a) {
     a = balanced(a);
     if (a.exponent % 2 != 0) {
         a.hi *= 2.0;
@@ -172,11 +172,6 @@ inline Pair root(Pair a) {
     quick_two_sum(s, t, r, e);
     return {r, e, a.exponent / 2};
 }
-
-// An absolute allowance for what underflow can lose below the normal
-// doubles, far above those losses (at most 2^-1075 a rounding) and far
-// below every gap that a rounding test compares it with (at least 2^-1053).
-inline constexpr double tiny = 0x1p-1060;
 
 // 2^k exactly, for k from -1074 (the smallest subnormal) to 1023, from its
 // encoding.
@@ -194,28 +189,28 @@ inline double half_gap(double m) {
     const auto bits = bit_cast<std::uint64_t>(m);
     constexpr std::uint64_t exponent_field = 0x7ff0000000000000u;
     const double power = bit_cast<double>(bits & exponent_field);
-    return (bits & ~exponent_field) == 0 ? power * 0x1p-54 : power * 0x1p-53;
+    return (bits & ~exponent_field) == 0 ? power * half_gap_below_power : power * half_gap_above;
 }
 
 // The double c = fl(hi + lo), when every value within relative·|c| +
 // absolute of hi + lo rounds to it: the whole of that interval lies strictly
 // between the midpoints around c, within the half gap. delta = (hi - c) + lo
 // is hi + lo - c, hi - c being exact (c is hi or a neighbour of it) and the
-// sum rounded once (u |delta|, which the factor 1 + 2^-50 covers); the
-// roundings of the other terms and their sum, each a relative u of a term,
-// and lo's shift into the subnormals where it went there (at most 2^-1075)
-// are covered by tiny and by the callers' room in their allowances. Only for
+// sum rounded once (u |delta|, which delta_slack covers); the roundings of
+// the other terms and their sum, each a relative u of a term, and lo's
+// shift into the subnormals where it went there (at most 2^-1075) are
+// covered by tiny and by the callers' room in their allowances. Only for
 // |c| in [2^-1000, 2^1000], where the gaps to both neighbours are those of
 // normal doubles; otherwise, and when it proves nothing (a value that is
-// exactly 0, or a tie, always), gives 0: undecided.
-inline double rounding_within(double hi, double lo, double relative, double absolute) {
+// exactly 0, or a tie, always), nothing.
+inline std::optional<double> rounding_within(double hi, double lo, double relative, double absolute) {
     const double c = hi + lo;
     const double magnitude = std::fabs(c);
-    if (!(magnitude >= 0x1p-1000 && magnitude <= 0x1p1000)) return 0.0;
+    if (!(magnitude >= rounding_low && magnitude <= rounding_high)) return std::nullopt;
     const double delta = (hi - c) + lo;
-    if (std::fabs(delta) * (1.0 + 0x1p-50) + magnitude * relative + absolute + tiny < half_gap(magnitude))
+    if (std::fabs(delta) * delta_slack + magnitude * relative + absolute + tiny < half_gap(magnitude))
         return c;
-    return 0.0;
+    return std::nullopt;
 }
 
 // The double nearest to the value p stands for, when p is within 2^-80 of
@@ -223,14 +218,14 @@ inline double rounding_within(double hi, double lo, double relative, double abso
 // with magnitude·2^-80 for the 2^-80: a relative u of an allowance that is
 // 2^-80 of |c| where 2^-80 of the value is needed, the two differing by
 // less than |delta| + 2^-80·2^-53 of it, which the room between 2^-80 and
-// the chains' 2^-96 covers). Outside [2^-1000, 2^1000] gives 0.
-inline double settled_rounding(Pair p) {
-    if (p.hi == 0.0) return 0.0;
+// the chains' 2^-96 covers). Outside [2^-1000, 2^1000], nothing.
+inline std::optional<double> settled_rounding(Pair p) {
+    if (p.hi == 0.0) return std::nullopt;
     p = balanced(p);
-    if (p.exponent < -1000 || p.exponent > 1000) return 0.0;
+    if (p.exponent < -1000 || p.exponent > 1000) return std::nullopt;
     const double hi = std::ldexp(p.hi, p.exponent);  // exact: normal and far from overflow
     const double lo = std::ldexp(p.lo, p.exponent);  // exact, or off by less than 2^-1074
-    return rounding_within(hi, lo, 0x1p-80, 0.0);
+    return rounding_within(hi, lo, settled_allowance, 0.0);
 }
 
 // Whether the value p stands for, within 2^-80 of p relatively as above,

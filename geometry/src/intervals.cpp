@@ -102,7 +102,7 @@ void sides(const StoredPoint (&p)[3], double (&side)[6]) {
 // and a sum of thirteen terms within 13·2^-53·T of the exact one, T the sum
 // of the terms' magnitudes (the area's included; T itself rounds by less
 // than 2^-49 of itself). So each test allows area.error (enlarged, see
-// bounded.hpp), 2^-48·T and tiny. A reach of 2^-1075 (0 and the
+// bounded.hpp), 2^-48·T (corner_rounding) and tiny. A reach of 2^-1075 (0 and the
 // subnormals), not a double, counts as 0 in the witness (a move that stays
 // inside) and as 2^-1074 in the bound (one that reaches beyond). When the
 // area's own sign is not certain (it may be 0), the corners lowest each
@@ -136,7 +136,7 @@ Corner lowest_corner(const Reach (&r)[6], const double (&side)[6], double value,
 
 }  // namespace
 
-int collinear_at_corners(const StoredPoint (&p)[3], const Bounded& area) {
+Line collinear_at_corners(const StoredPoint (&p)[3], const Bounded& area) {
     double side[6];
     sides(p, side);
     Reach r[6];
@@ -148,21 +148,21 @@ int collinear_at_corners(const StoredPoint (&p)[3], const Bounded& area) {
     }
     const double value = area.hi + area.lo;
     auto allowance = [&](const Corner& c) {
-        return area.error * bound_slack + 0x1p-48 * (c.total + products) + tiny;
+        return allowed_error(area) + corner_rounding * (c.total + products) + tiny;
     };
     if (!certain_sign(area)) {
         // The area may be 0, or of either sign: the points may lie on one line
         // when corners of both signs are certain.
         const Corner down = lowest_corner(r, side, value, 1.0), up = lowest_corner(r, side, value, -1.0);
-        if (!std::isfinite(down.total + up.total + products)) return 0;
-        return down.inside < -allowance(down) && up.inside > allowance(up) ? 1 : 0;
+        if (!std::isfinite(down.total + up.total + products)) return Line::open;
+        return down.inside < -allowance(down) && up.inside > allowance(up) ? Line::on : Line::open;
     }
     const double area_sign = area.hi > 0.0 ? 1.0 : -1.0;
     const Corner c = lowest_corner(r, side, value, area_sign);
-    if (!std::isfinite(c.total + products)) return 0;
-    if (area_sign * c.inside < -allowance(c)) return 1;
-    if (area_sign * c.linear_beyond - products > allowance(c)) return -1;
-    return 0;
+    if (!std::isfinite(c.total + products)) return Line::open;
+    if (area_sign * c.inside < -allowance(c)) return Line::on;
+    if (area_sign * c.linear_beyond - products > allowance(c)) return Line::off;
+    return Line::open;
 }
 
 namespace {
@@ -204,7 +204,7 @@ bool certainly_far(const StoredPoint (&p)[3], const Reach (&r)[6], const Exact<2
     const Approximation a = approximate(area);
     // Exponents below 2^12 in magnitude: no int overflow.
     const double scaled = std::ldexp(std::fabs(a.mantissa), a.exponent - top);
-    return scaled * (1.0 - 0x1p-40) > sum * (1.0 + 0x1p-40) + 0x1p-1000;
+    return scaled * (1.0 - far_slack) > sum * (1.0 + far_slack) + far_floor;
 }
 
 }  // namespace

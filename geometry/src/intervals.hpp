@@ -18,6 +18,7 @@
 
 #include "bits.hpp"
 #include "bounded.hpp"
+#include "bounds.hpp"
 #include "exact.hpp"
 
 namespace geometry::detail {
@@ -65,7 +66,7 @@ bool overlap(double a, Reach ra, double b, Reach rb);
 // of itself (or infinite) and the right side within 2^-52 of itself: the
 // factor 4 covers those roundings with room to spare.
 inline bool far_apart(double a, double b) {
-    return std::fabs(b - a) > 0x1p-51 * (std::fabs(a) + std::fabs(b)) + 0x1p-1072;
+    return std::fabs(b - a) > apart_relative * (std::fabs(a) + std::fabs(b)) + apart_absolute;
 }
 
 // Whether the intervals of a and b overlap both in x and in y, so that one
@@ -90,15 +91,16 @@ bool may_be_collinear(const StoredPoint (&p)[3], const Exact<2>& area);
 // by (side_i the component of a side that multiplies the move of
 // coordinate i, and the products of two moves, as in intervals.cpp). The
 // sides are each within 2^-53 of the true ones (one rounding), and the
-// bound, a sum of nonnegative terms, takes fewer than 30 roundings, each a
-// relative 2^-53: the factor 1 + 2^-45 covers both. The area must certainly
-// exceed it, its own error included (lowest_magnitude).
+// bound, a sum of nonnegative terms, takes fewer than 30 roundings
+// (off_line_roundings), each a relative 2^-53: the factor off_line_slack =
+// 1 + 2^-45 covers both. The area must certainly exceed it, its own error
+// included (lowest_magnitude).
 inline bool certainly_off_line(const StoredPoint (&p)[3], const Bounded& area) {
     if (!certain_sign(area)) return false;
     double mx[3], my[3];
     for (int i = 0; i < 3; ++i) {
-        mx[i] = std::fabs(p[i].x_value) * 0x1p-53 + 0x1p-1074;
-        my[i] = std::fabs(p[i].y_value) * 0x1p-53 + 0x1p-1074;
+        mx[i] = std::fabs(p[i].x_value) * reach_relative + reach_absolute;
+        my[i] = std::fabs(p[i].y_value) * reach_relative + reach_absolute;
     }
     double bound = 0.0;
     for (int i = 0; i < 3; ++i) {
@@ -109,19 +111,20 @@ inline bool certainly_off_line(const StoredPoint (&p)[3], const Bounded& area) {
                  std::fabs(p[after].x_value - p[next].x_value) * my[i];
         bound += mx[i] * (my[next] + my[after]);
     }
-    return std::isfinite(bound) && lowest_magnitude(area) > bound * (1.0 + 0x1p-45) + tiny;
+    return std::isfinite(bound) && lowest_magnitude(area) > bound * off_line_slack + tiny;
 }
 
-// The decision over the intervals' exact reaches, for the points that
-// certainly_off_line leaves: -1 when they are certainly not on one line,
-// +1 when they certainly may be, 0 when the bound decides neither.
-int collinear_at_corners(const StoredPoint (&p)[3], const Bounded& area);
+// What a bounded approximation of the area tells of the line: the points
+// are certainly not on one line, they certainly may be, or the bound
+// decides neither (then may_be_collinear does).
+enum class Line { off, on, open };
 
-// The decision from a bounded approximation of the area: -1 when the points
-// are certainly not on one line, +1 when they certainly may be, 0 when the
-// bound decides neither (then may_be_collinear does).
-inline int quick_collinear(const StoredPoint (&p)[3], const Bounded& area) {
-    return certainly_off_line(p, area) ? -1 : collinear_at_corners(p, area);
+// The decision over the intervals' exact reaches, for the points that
+// certainly_off_line leaves.
+Line collinear_at_corners(const StoredPoint (&p)[3], const Bounded& area);
+
+inline Line quick_collinear(const StoredPoint (&p)[3], const Bounded& area) {
+    return certainly_off_line(p, area) ? Line::off : collinear_at_corners(p, area);
 }
 
 }  // namespace geometry::detail

@@ -12,6 +12,7 @@
 #include <cassert>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "double_double.hpp"
 #include "exact.hpp"
@@ -127,9 +128,8 @@ int beyond_quotient_midpoint(const Exact<D + 1>& twice_n, const Exact<D>& d, int
 template <int D>
 double round_quotient(const Exact<D + 1>& n, const Exact<D>& d) {
     if (sign(n) == 0) return 0.0;
-    const Pair ratio = over(pair_of(n), pair_of(d));
-    const double near = settled_rounding(ratio);
-    if (near != 0.0) return near;
+    const Pair ratio = pair_over(pair_of(n), pair_of(d));
+    if (const std::optional<double> near = settled_rounding(ratio)) return *near;
     if (beyond_the_doubles(ratio)) return std::copysign(infinity, ratio.hi);
     const int d_sign = sign(d);
     Exact<D + 1> twice_n;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 #include "bounded.hpp"
 #include "double_double.hpp"
@@ -281,15 +282,15 @@ TEST(Arithmetic, CertifiedRoundingIsTheCorrectRounding) {
         const double x = s.real(s.whole(-400, 400)), y = s.real(s.whole(-400, 400));
         if (y == 0) continue;
         const Bounded q = geometry::detail::over(geometry::detail::exact(x), geometry::detail::exact(y));
-        const double c = geometry::detail::certified_rounding(q);
-        if (c == 0) continue;
+        const std::optional<double> c = geometry::detail::certified_rounding(q);
+        if (!c) continue;
         ++settled;
-        ASSERT_EQ(c, ref::rounded_quotient(ref::dyadic(x), ref::dyadic(y)))
+        ASSERT_EQ(*c, ref::rounded_quotient(ref::dyadic(x), ref::dyadic(y)))
             << std::hexfloat << x << " / " << y;
     }
     EXPECT_GT(settled, 2500);  // the quick path settles nearly every quotient
     // A tie is never settled: 1 + 2^-53 lies halfway between two doubles.
-    EXPECT_EQ(geometry::detail::certified_rounding(Bounded{1.0, 0x1p-53, 0.0}), 0.0);
+    EXPECT_FALSE(geometry::detail::certified_rounding(Bounded{1.0, 0x1p-53, 0.0}));
 }
 
 // Squares of a double c moved by up to 1.1 ulps of c either way, so that
@@ -306,12 +307,12 @@ TEST(Arithmetic, CertifiedRootIsTheCorrectlyRoundedRoot) {
         const double shift = c * geometry::detail::half_gap(c) * 2.2 * s.real(0);
         Bounded b = geometry::detail::exact_sum(p, e + shift);
         if (s.whole(0, 1)) b.error = std::ldexp(std::fabs(s.real(0)), -s.whole(56, 100)) * b.hi;
-        const double root = geometry::detail::certified_root(b);
-        if (root == 0) continue;
+        const std::optional<double> root = geometry::detail::certified_root(b);
+        if (!root) continue;
         ++settled;
         const ref::Dyadic v = value(b), allowed = ref::dyadic(b.error * geometry::detail::bound_slack);
         for (const ref::Dyadic& end : {ref::subtract(v, allowed), ref::add(v, allowed)}) {
-            ASSERT_EQ(root, ref::rounded_square_root(end, ref::dyadic(1.0)))
+            ASSERT_EQ(*root, ref::rounded_square_root(end, ref::dyadic(1.0)))
                 << std::hexfloat << "case " << i << ": " << b.hi << " + " << b.lo;
         }
     }
