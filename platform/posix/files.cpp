@@ -1,15 +1,148 @@
 // Files written whole or not at all: created new, made durable with fsync,
 // put in place with rename(2), which replaces the old file in one step.
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
 #include "platform/platform.hpp"
 
 namespace platform {
+
+namespace {
+
+// The links followed at most, as the system's own lookup (ELOOP).
+constexpr int links_most = 40;
+
+bool copy_name(const char* from, char* to, std::size_t room) {
+    const std::size_t n = std::strlen(from);
+    if (n >= room) return false;
+    std::memcpy(to, from, n + 1);
+    return true;
+}
+
+// May the user write the file that st describes? By its permission bits:
+// for root only whether any write bit is set, since the system would let
+// root write even a write-protected file.
+bool may_write(const char* path, const struct stat& st) {
+    if (geteuid() == 0) return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    return access(path, W_OK) == 0;
+}
+
+}  // namespace
+
+bool file_place(const char* path, char* place, std::size_t room, const char*& reason) {
+    reason = nullptr;
+    if (!copy_name(path, place, room)) {
+        reason = std::strerror(ENAMETOOLONG);
+        return false;
+    }
+    struct stat st {};
+    for (int links = 0;; ++links) {
+        if (lstat(place, &st) != 0) return true;  // nothing there yet: a new file, if the folder takes it
+        if (!S_ISLNK(st.st_mode)) break;
+        if (links == links_most) {
+            reason = std::strerror(ELOOP);
+            return false;
+        }
+        // The link's text, taken from the link's own folder when relative.
+        char target[4096];
+        const ssize_t n = readlink(place, target, sizeof target - 1);
+        if (n < 0) {
+            reason = std::strerror(errno);
+            return false;
+        }
+        target[n] = '\0';
+        if (target[0] == '/') {
+            if (!copy_name(target, place, room)) {
+                reason = std::strerror(ENAMETOOLONG);
+                return false;
+            }
+        } else {
+            char* slash = std::strrchr(place, '/');
+            const std::size_t folder = slash == nullptr ? 0 : static_cast<std::size_t>(slash - place) + 1;
+            if (folder + static_cast<std::size_t>(n) >= room) {
+                reason = std::strerror(ENAMETOOLONG);
+                return false;
+            }
+            std::memcpy(place + folder, target, static_cast<std::size_t>(n) + 1);
+        }
+    }
+    if (S_ISDIR(st.st_mode)) {
+        reason = std::strerror(EISDIR);
+        return false;
+    }
+    if (!may_write(place, st)) {
+        reason = std::strerror(EACCES);
+        return false;
+    }
+    return true;
+}
+
+void keep_attributes(std::FILE* file, const char* like) {
+    struct stat st {};
+    if (stat(like, &st) != 0) return;
+    const int fd = fileno(file);
+    // The owner where the user may (root), else the group where the user
+    // is in it; then the bits, which a change of owner may have cleared.
+    if (fchown(fd, st.st_uid, st.st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
+        // The new file keeps the user's own owner and group.
+    }
+    fchmod(fd, st.st_mode & 07777);
+}
+
+namespace {
+
+// The name a handler removes, and the handlers it stands in front of.
+char guarded[4096 + 64];
+volatile std::sig_atomic_t guarding = 0;
+constexpr int guarded_signals[] = {SIGINT, SIGTERM, SIGHUP};
+struct sigaction before[3];
+
+void remove_guarded(int sig) {
+    const int saved = errno;
+    if (guarding) unlink(guarded);
+    guarding = 0;
+    // What the signal would have done without us: the program's handler,
+    // or the default, once this handler returns and the signal is free.
+    for (int i = 0; i < 3; ++i) {
+        if (guarded_signals[i] == sig) sigaction(sig, &before[i], nullptr);
+    }
+    raise(sig);
+    errno = saved;
+}
+
+}  // namespace
+
+void guard_file(const char* temporary) {
+    if (!copy_name(temporary, guarded, sizeof guarded)) return;
+    struct sigaction action {};
+    action.sa_handler = remove_guarded;
+    sigemptyset(&action.sa_mask);
+    for (int sig : guarded_signals) sigaddset(&action.sa_mask, sig);
+    action.sa_flags = SA_RESTART;
+    guarding = 1;
+    for (int i = 0; i < 3; ++i) {
+        sigaction(guarded_signals[i], nullptr, &before[i]);
+        // A signal the program was started with ignored stays ignored.
+        if (before[i].sa_handler != SIG_IGN) sigaction(guarded_signals[i], &action, nullptr);
+    }
+}
+
+void release_file() {
+    if (!guarding) return;
+    guarding = 0;
+    for (int i = 0; i < 3; ++i) {
+        struct sigaction now {};
+        sigaction(guarded_signals[i], nullptr, &now);
+        if (now.sa_handler == remove_guarded) sigaction(guarded_signals[i], &before[i], nullptr);
+    }
+}
 
 std::FILE* create_new_file(const char* path, bool& exists, const char*& reason) {
     exists = false;

@@ -14,6 +14,37 @@
 
 namespace platform {
 
+bool file_place(const char* path, char* place, std::size_t room, const char*& reason) {
+    reason = nullptr;
+    const std::size_t n = std::strlen(path);
+    if (n >= room) {
+        reason = std::strerror(ENAMETOOLONG);
+        return false;
+    }
+    std::memcpy(place, path, n + 1);
+    // A link or a junction is replaced by the file itself, as MoveFileEx
+    // replaces it.
+    const DWORD attributes = GetFileAttributesA(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return true;  // nothing there yet
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        reason = std::strerror(EISDIR);
+        return false;
+    }
+    if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        reason = windows::system_message(ERROR_ACCESS_DENIED);
+        if (reason == nullptr) reason = std::strerror(EACCES);
+        return false;
+    }
+    return true;
+}
+
+// A file's permissions on Windows are its folder's, inherited by the new
+// file; a read-only file was refused by file_place.
+void keep_attributes(std::FILE*, const char*) {}
+
+void guard_file(const char*) {}
+void release_file() {}
+
 std::FILE* create_new_file(const char* path, bool& exists, const char*& reason) {
     exists = false;
     reason = nullptr;

@@ -5,7 +5,7 @@ messages.
 
     drawing_test.py CIRCXY CIRCLEN CHECK
 
-CHECK is one of svg, true-size, dxf, failures. Exits 77 (skipped) when a
+CHECK is one of svg, true-size, dxf, failures, files. Exits 77 (skipped) when a
 tool the check needs is missing.
 """
 import math
@@ -16,6 +16,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import time
 import zlib
 from fractions import Fraction
 from xml.dom import minidom
@@ -440,23 +441,18 @@ def check_failures(tmp):
                 fail(f"{name} {path}: {out!r} {err!r} {status}")
     # Failures at the end: nothing appears, nothing is left beside it, and
     # the file already there is kept.
-    for what, prepare, limit, reason in (
-        ("the place is a folder", "folder", None, "Is a directory"),
-        ("the disk is full", "old", 1024, "File too large"),
-    ):
+    # (A folder in the drawing's place is refused before the dialogue: files.)
+    for what, limit, reason in (("the disk is full", 1024, "File too large"),):
         folder = tempfile.mkdtemp(dir=tmp)
         target = os.path.join(folder, "arch.svg")
-        if prepare == "folder":
-            os.mkdir(target)
-        else:
-            open(target, "w").write("old")
+        open(target, "w").write("old")
         plain_out, _, _ = run(circxy, "\n" * 6)
         out, err, status = run(circxy, "\n" * 6, "--drawing", target, limit=limit)
         if out != plain_out or status != 1 or err != f"circxy: cannot write drawing '{target}': {reason}\n":
             fail(f"{what}: {err!r} {status}")
         if sorted(os.listdir(folder)) != ["arch.svg"]:
             fail(f"{what}: left {os.listdir(folder)}")
-        if prepare == "old" and open(target).read() != "old":
+        if open(target).read() != "old":
             fail(f"{what}: the old file was changed")
     # A drawing there already is replaced whole; the name given is the name said.
     folder = tempfile.mkdtemp(dir=tmp)
@@ -492,7 +488,131 @@ def check_failures(tmp):
         fail(f"refused then the end: {err!r} {status}")
 
 
+def as_user(uid):
+    """The command's prefix that runs a program as uid (setpriv, util-linux)."""
+    if uid == os.geteuid():
+        return []
+    return ["setpriv", f"--reuid={uid}", f"--regid={uid}", "--clear-groups"]
+
+
+def parent(pid):
+    """The parent of process pid, from /proc; None once it has gone."""
+    try:
+        return int(open(f"/proc/{pid}/stat").read().rsplit(")", 1)[1].split()[1])
+    except (OSError, IndexError, ValueError):
+        return None
+
+
+def check_files(tmp):
+    """The file cases, as root and as an unprivileged user: refused before
+    the first prompt with the system's reason, the permissions and the owner
+    kept, written through a symbolic link, a long name, and nothing left by
+    a signal in the middle of the write."""
+    users = [os.geteuid()]
+    if os.geteuid() == 0:
+        if subprocess.run(["which", "setpriv"], capture_output=True).returncode != 0:
+            print("skipped: setpriv (util-linux) is not installed")
+            sys.exit(SKIP)
+        users.append(65534)  # nobody
+    os.chmod(tmp, 0o777)
+    typed = "\n" * 6
+    for uid in users:
+        who = "root" if uid == 0 else f"user {uid}"
+        prefix = as_user(uid)
+        folder = tempfile.mkdtemp(dir=tmp)
+        os.chmod(folder, 0o777)
+
+        def place(name):
+            return os.path.join(folder, name)
+
+        def draw(path, typed=typed):
+            p = subprocess.run(prefix + [circxy, "--drawing", path], input=typed.encode(), capture_output=True,
+                               env={})
+            return p.stdout.decode(), p.stderr.decode(), p.returncode
+
+        # Refused before the first prompt, the system's reason given.
+        os.mkdir(place("dir.svg"))
+        with open(place("protected.svg"), "w") as f:
+            f.write("old")
+        os.chmod(place("protected.svg"), 0o444)
+        os.mkdir(place("closed"))
+        os.chmod(place("closed"), 0o555)
+        refused = [("a directory", place("dir.svg"), "Is a directory"),
+                   ("a write-protected file", place("protected.svg"), "Permission denied")]
+        if uid != 0:
+            refused.append(("a folder that takes no new file", place("closed/x.svg"), "Permission denied"))
+        for what, path, reason in refused:
+            out, err, status = draw(path)
+            if (out, err, status) != ("", f"circxy: cannot write drawing '{path}': {reason}\n", 1):
+                fail(f"{who}, {what}: {out[:40]!r} {err!r} {status}")
+        if open(place("protected.svg")).read() != "old":
+            fail(f"{who}: the write-protected file was changed")
+        # An existing file keeps its permission bits, and its owner where
+        # the user may change it.
+        with open(place("kept.svg"), "w") as f:
+            f.write("old")
+        os.chmod(place("kept.svg"), 0o640)
+        os.chown(place("kept.svg"), 65534, 65534 if uid == 0 else os.stat(place("kept.svg")).st_gid)
+        out, err, status = draw(place("kept.svg"))
+        st = os.stat(place("kept.svg"))
+        if status != 0 or (st.st_mode & 0o7777) != 0o640 or st.st_uid != 65534:
+            fail(f"{who}: a 0640 file of user 65534 became {st.st_mode & 0o7777:o} of {st.st_uid}: {err!r}")
+        minidom.parse(place("kept.svg"))
+        # Through a symbolic link to its target, the link kept; a link that
+        # leads nowhere yet gets its target made.
+        with open(place("target.svg"), "w") as f:
+            f.write("old")
+        os.chmod(place("target.svg"), 0o666)
+        os.symlink("target.svg", place("link.svg"))
+        os.symlink("missing.svg", place("dangling.svg"))
+        for link, target in (("link.svg", "target.svg"), ("dangling.svg", "missing.svg")):
+            out, err, status = draw(place(link))
+            if status != 0 or not os.path.islink(place(link)) or not os.path.isfile(place(target)):
+                fail(f"{who}: through {link}: {err!r} {status}")
+            else:
+                minidom.parse(place(target))
+        # A name as long as a name may be: the file written beside it fits too.
+        long = place("a" * 251 + ".svg")
+        out, err, status = draw(long)
+        if status != 0 or not os.path.isfile(long):
+            fail(f"{who}: a 255-character name: {err!r} {status}")
+        left = sorted(n for n in os.listdir(folder) if n.startswith(".~"))
+        if left:
+            fail(f"{who}: left {left}")
+    # A signal while the drawing is written: its file is gone before the
+    # program ends, and the old drawing is kept. strace holds the write's
+    # fsync for two seconds.
+    if subprocess.run(["which", "strace"], capture_output=True).returncode != 0:
+        print("skipped: strace is not installed (the signal cases)")
+        return
+    for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+        folder = tempfile.mkdtemp(dir=tmp)
+        target = os.path.join(folder, "arch.svg")
+        with open(target, "w") as f:
+            f.write("old")
+        p = subprocess.Popen(["strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync",
+                              "-e", "inject=fsync:delay_enter=2000000", circxy, "--drawing", target],
+                             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env={})
+        p.stdin.write(typed.encode())
+        p.stdin.close()
+        # The temporary file appears when the write begins.
+        deadline = time.time() + 20
+        while time.time() < deadline and not any(n.startswith(".~") for n in os.listdir(folder)):
+            time.sleep(0.01)
+        children = [n for n in os.listdir("/proc") if n.isdigit() and parent(n) == p.pid]
+        if not children:
+            fail(f"{signal.Signals(sig).name}: no program under strace")
+            p.kill()
+            continue
+        time.sleep(0.2)
+        os.kill(int(children[0]), sig)
+        p.wait(timeout=30)
+        if sorted(os.listdir(folder)) != ["arch.svg"] or open(target).read() != "old":
+            fail(f"{signal.Signals(sig).name} mid-write: left {sorted(os.listdir(folder))}")
+
+
 with tempfile.TemporaryDirectory() as tmp:
-    {"svg": check_svg, "true-size": check_true_size, "dxf": check_dxf, "failures": check_failures}[check](tmp)
+    {"svg": check_svg, "true-size": check_true_size, "dxf": check_dxf, "failures": check_failures,
+     "files": check_files}[check](tmp)
 print("ok" if not failures else f"{len(failures)} failures")
 sys.exit(1 if failures else 0)

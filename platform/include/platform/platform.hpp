@@ -192,6 +192,34 @@ bool output_arrived(const char*& reason);
 // to become, made durable, and put in its place in one step.
 namespace platform {
 
+// Where a file named path is to be written, checked before anything is
+// asked: place receives the file that is to be replaced, path itself or,
+// for a symbolic link, the file it leads to (followed through every link,
+// as an editor writes through one; a link that leads nowhere gives the
+// name it leads to, which is then created), cut to room bytes. Gives false
+// with reason (as below) when that file cannot be replaced: it is a
+// directory ("Is a directory"), or it may not be written by the user, by
+// its permissions ("Permission denied"), for root too: a write-protected
+// file is kept until the user lifts the protection; or the chain of links
+// is too long or place has no room. Whether its folder takes a new file is
+// for create_new_file to find.
+bool file_place(const char* path, char* place, std::size_t room, const char*& reason);
+
+// Gives file, created by create_new_file, the permission bits of the file
+// like and, where the user may, its owner and group, so that a file put in
+// its place keeps them. Nothing when like does not exist.
+void keep_attributes(std::FILE* file, const char* like);
+
+// While a file is being written under the name temporary: on POSIX, when
+// SIGINT, SIGTERM or SIGHUP comes, that name is removed (unlink(2), which a
+// handler may call) before the signal does what it would have done
+// otherwise, the program's own handlers included. The name is copied
+// (names of up to 4096 bytes). release ends it, before the file is put in
+// its place. On Windows nothing (the console's Ctrl-C ends the program by
+// the system's own handler).
+void guard_file(const char* temporary);
+void release_file();
+
 // Creates the file path, which must not exist yet, and opens it for writing
 // in binary. Gives the stream, or null with reason, the system's reason as a
 // line without its end ("No such file or directory"), valid until the next

@@ -18,11 +18,22 @@ void cannot_write(const char* program, const char* path, const char* reason) {
     std::fprintf(stderr, "%s: cannot write drawing '%s': %s\n", program, path, reason);
 }
 
-// Creates the file beside the drawing's place: the name with ".N.tmp" added,
-// N the first of 0 to 99 that is free.
+// Creates the file beside the drawing's place, its name as long as the
+// place's: the name's first four characters (or all, when it is shorter)
+// replaced by ".~NN", NN the first of 00 to 99 that is free.
 bool create(Drawing& drawing, const char*& reason) {
+    // The folder: up to the last '/' or '\\' (Windows' separator; on POSIX
+    // a character of the name, which then stays as it was).
+    const char* slash = std::strrchr(drawing.place, '/');
+    const char* back = std::strrchr(drawing.place, '\\');
+    if (back != nullptr && (slash == nullptr || back > slash)) slash = back;
+    const std::size_t folder = slash == nullptr ? 0 : static_cast<std::size_t>(slash - drawing.place) + 1;
+    const std::size_t length = std::strlen(drawing.place);
+    const std::size_t kept = length - folder > 4 ? length - folder - 4 : 0;
     for (int n = 0; n < 100; ++n) {
-        std::snprintf(drawing.temporary, sizeof drawing.temporary, "%s.%d.tmp", drawing.path, n);
+        std::memcpy(drawing.temporary, drawing.place, folder);
+        std::snprintf(drawing.temporary + folder, sizeof drawing.temporary - folder, ".~%02d%s", n,
+                      drawing.place + length - kept);
         bool exists = false;
         drawing.file = platform::create_new_file(drawing.temporary, exists, reason);
         if (drawing.file != nullptr) return true;
@@ -48,9 +59,11 @@ bool start_drawing(const char* program, const Request& request, Drawing& drawing
         cannot_write(program, drawing.path, "the name is too long");
         return false;
     }
-    // Whether the folder takes a new file, with the system's reason if not.
+    // What is replaced, and whether the folder takes a new file, with the
+    // system's reason if not.
     const char* reason = nullptr;
-    if (!create(drawing, reason)) {
+    if (!platform::file_place(drawing.path, drawing.place, sizeof drawing.place, reason) ||
+        !create(drawing, reason)) {
         cannot_write(program, drawing.path, reason);
         drawing.path = nullptr;
         return false;
@@ -66,6 +79,8 @@ bool end_drawing(const char* program, Drawing& drawing, const drawing::Figure& f
         cannot_write(program, drawing.path, reason);
         return false;
     }
+    platform::guard_file(drawing.temporary);
+    platform::keep_attributes(drawing.file, drawing.place);
     // A buffer of its own, so that the stream needs no other.
     static char buffer[8192];
     std::setvbuf(drawing.file, buffer, _IOFBF, sizeof buffer);
@@ -73,10 +88,11 @@ bool end_drawing(const char* program, Drawing& drawing, const drawing::Figure& f
     drawing::write(figure, drawing::Options{.format = drawing.format, .unit = drawing.unit},
                    drawing::Sink{.put = put_in_file, .context = drawing.file}, report);
     const bool written = platform::close_durably(drawing.file, reason) &&
-                         platform::replace_file(drawing.temporary, drawing.path, reason);
+                         platform::replace_file(drawing.temporary, drawing.place, reason);
     drawing.file = nullptr;
+    if (!written) std::remove(drawing.temporary);
+    platform::release_file();
     if (!written) {
-        std::remove(drawing.temporary);
         cannot_write(program, drawing.path, reason);
         return false;
     }
@@ -93,6 +109,7 @@ void drop_drawing(Drawing& drawing) {
     std::fclose(drawing.file);
     drawing.file = nullptr;
     std::remove(drawing.temporary);
+    platform::release_file();
 }
 
 }  // namespace frontend

@@ -18,26 +18,35 @@ struct Drawing {
     const char* path = nullptr;  // where it goes, as the command line gave it; null for no drawing
     Format format = Format::svg;
     Unit unit = Unit::none;
-    char temporary[drawing_name_room + 16] = {};  // the file written, beside path
-    std::FILE* file = nullptr;                    // open while it is written
+    char place[drawing_name_room + 1] = {};  // the file replaced: path, or where its symbolic links lead
+    char temporary[drawing_name_room + 1] =
+        {};                     // the file written, beside place, its name as long as place's
+    std::FILE* file = nullptr;  // open while it is written
 };
 
-// Before the dialogue: when request names a drawing, makes sure that a file
-// can be created beside it (the name with ".N.tmp" added, N the first of 0
-// to 99 that is free) by creating one and removing it again, so that a name
-// that cannot be written is refused before the first prompt, and a run
-// ended by a signal leaves nothing. Gives false after writing "PROGRAM:
-// cannot write drawing 'PATH': REASON" to standard error; true when there
+// Before the dialogue: when request names a drawing, finds the file it is
+// to replace (the name itself, or where its symbolic links lead: the
+// drawing is written through them) and refuses a directory or a file the
+// user may not write (a write-protected file, for root too); then makes sure
+// that the folder takes a new file beside it by creating one and removing it
+// again. That file's name is as long as the drawing's own, so that it fits
+// wherever that fits: the name's first four characters replaced by ".~NN",
+// NN the first of 00 to 99 that is free ("arch.svg" is written as
+// ".~00.svg"). Gives false after writing "PROGRAM: cannot write drawing
+// 'PATH': REASON" (the system's reason) to standard error; true when there
 // is nothing to draw or the drawing can be written.
 bool start_drawing(const char* program, const Request& request, Drawing& drawing);
 
-// After the result: creates that file again, draws figure in it, makes it durable and puts it
-// in the drawing's place, in one step, so that the drawing appears whole or
-// not at all; then writes "PROGRAM: drawing written to PATH" to standard
-// error, followed on the same line by "; at true size it does not fit an A4
-// or Letter page" when that is so. When any of it fails, removes the file
-// written, writes "PROGRAM: cannot write drawing 'PATH': REASON" and gives
-// false. Does nothing, and gives true, when there is no drawing.
+// After the result: creates that file again, with the permission bits (and,
+// where the user may, the owner) of the file it replaces, draws figure in
+// it, makes it durable and puts it in the drawing's place in one step, so
+// that the drawing appears whole or not at all; a SIGINT, SIGTERM or SIGHUP
+// meanwhile removes it before the program ends. Then writes "PROGRAM:
+// drawing written to PATH" to standard error, with " at SCALE" ("at 1:50")
+// when a drawing with a unit is not at true size. When any of it fails,
+// removes the file written, writes "PROGRAM: cannot write drawing 'PATH':
+// REASON" and gives false. Does nothing, and gives true, when there is no
+// drawing.
 bool end_drawing(const char* program, Drawing& drawing, const drawing::Figure& figure);
 
 // Closes and removes the file being written, if any.
