@@ -9,6 +9,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "circle through three points, from coordin
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
+# The programs' files only: the geometry library's files for other programs
+# (the install component "development") are not the programs' package's.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};Unspecified;/")
 set(CPACK_CIRC_SOURCE_DIR ${PROJECT_SOURCE_DIR})  # for the scripts that CPack runs
 # The package's times, and the programs' as strip writes them again: the
 # last commit's (read by cpack when it starts, before the install).

@@ -8,6 +8,16 @@
 // negative-y side when P2 lies on the positive x axis from P1). Lengths are
 // in the caller's unit. Every routine writes all of its outputs on every
 // call and keeps nothing between calls.
+//
+// What a program that uses this library (installed as <circ/geometry.hpp>,
+// libcirc-geometry) may rely on: circ3's centre and radius and circr's
+// radius are the exact values for the doubles given, each rounded once to
+// the nearest double; their decisions are made exactly, never with a
+// tolerance (circ3 claims no circle that the values rounding to the doubles
+// given may fail to determine, circr refuses exactly the lengths that form
+// no triangle); and no routine keeps state, allocates or touches anything
+// but its arguments and outputs, so any number of threads may call them at
+// once.
 #pragma once
 
 #include <cstdint>
