@@ -70,7 +70,10 @@ Module.onRuntimeInitialized = function () {
     // legible; at true size a drawing may be metres wide.
     var svg = drawing(name, "svg", 0), picture = field(name + "-drawing");
     picture.hidden = svg === null;
-    if (svg !== null) picture.src = "data:image/svg+xml;charset=utf-8," + encodeURIComponent(decoder.decode(svg));
+    if (svg !== null) {
+      picture.src = "data:image/svg+xml;charset=utf-8," + encodeURIComponent(decoder.decode(svg));
+      picture.alt = "The drawing: " + (exact.length ? result.join("; ") : result[0] || "");
+    }
     document.querySelectorAll('[data-save="' + name + '"]').forEach(function (b) { b.disabled = svg === null; });
   }
 
@@ -169,5 +172,8 @@ Module.onRuntimeInitialized = function () {
   });
 
   restore();
+  // When the first results stand on the page, from the start of navigation
+  // (web/bench.js reads it).
+  performance.mark("first-result");
   document.documentElement.dataset.ready = "";
 };

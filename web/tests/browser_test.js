@@ -267,6 +267,7 @@ async function main() {
     for (const id of [...fields.circxy, ...fields.circlen]) await type(page, id, "");
     for (const program of ["circxy", "circlen"])
       await page.evaluate(`(() => { const s = document.getElementById("${program}-unit"); s.value = "0"; s.dispatchEvent(new Event("change")); })()`);
+    await page.evaluate("document.activeElement.blur()");
     await screenshot(page, 1280, 800, "page-1280x800");
     await screenshot(page, 360, 640, "page-360x640");
     // The longest results wrap inside the page.
