@@ -161,13 +161,10 @@ fi
 grow 10
 wait_for_repaint "${prompts[0]}" "a grow by ten rows" || exit 1
 
-# What is typed of the line stays through the stop where a line editor
-# holds it; the terminal's own line discipline drops it at Ctrl-Z.
-# The first result line begins so, whatever the answers.
-result_start="${results[0]%% = *} = "
-typed=""
-[ "${CIRC_LINE_EDITOR:-ON}" = OFF ] || typed=1.5
-[ -n "$typed" ] && { xdotool type --delay 5 "$typed"; wait_for "${prompts[0]} $typed" || exit 1; }
+# What is typed of the line stays through the stop.
+typed=1.5
+xdotool type --delay 5 "$typed"
+wait_for "${prompts[0]} $typed" || exit 1
 xdotool key ctrl+z
 wait_for "Stopped" || exit 1
 xdotool type --delay 5 "echo while-stopped"
@@ -175,14 +172,15 @@ xdotool key Return
 wait_for "while-stopped" || exit 1
 xdotool type --delay 5 "fg"
 xdotool key Return
-shown="${prompts[0]}"
-[ -n "$typed" ] && shown="$shown $typed"
+shown="${prompts[0]} $typed"
 wait_for_repaint "$shown" "fg" || exit 1
 grow 10
 wait_for_repaint "$shown" "a grow after fg" || exit 1
 xdotool key Return
 wait_for "${prompts[1]}" || exit 1
 xdotool key ctrl+d
+# The first result line begins so, whatever the answers.
+result_start="${results[0]%% = *} = "
 wait_for "$result_start" || exit 1
 xdotool type --delay 5 'echo after-$?'
 xdotool key Return

@@ -126,6 +126,11 @@ answer() {
     done
 }
 
+# Whether the build reads lines through the line editor, which has the
+# cursor keys; the plain reader of a build without it has not.
+editor=yes
+[ "${CIRC_LINE_EDITOR:-ON}" = OFF ] && editor=no
+
 yellow_on_green="93 42"
 defaults="default default"
 
@@ -281,7 +286,9 @@ case $scenario in
         wait_for_prompt "$first_prompt" || exit 1
         tm send-keys -t t -l 1.29
         wait_for_prompt "$first_prompt 1.29" || exit 1
-        tm send-keys -t t Left
+        # The line editor's cursor one place left: Backspace then erases the 2.
+        went_on=1.2
+        [ "$editor" = yes ] && { tm send-keys -t t Left; went_on=1.9; }
         tm resize-window -t t -x 60 -y 20
         for _ in $(seq 100); do
             [ "$(screen | head -n 1)" = "CIRCLE THROUGH THREE POINTS" ] && [ "$(screen | wc -l)" -eq 20 ] && break
@@ -297,7 +304,7 @@ case $scenario in
         for _ in "${prompts[@]}"; do blanks+=(""); done
         answer "${blanks[@]}" || exit 1
         wait_for "after-0" || exit 1
-        screen | grep -qxF -- "$first_prompt 1.9" || fail "the line did not go on where it was: no '$first_prompt 1.9'"
+        screen | grep -qxF -- "$first_prompt $went_on" || fail "the line did not go on where it was: no '$first_prompt $went_on'"
         ;;
     flow)
         # Ctrl-S holds the output, Enter, a resize, Ctrl-Q: the write that
@@ -365,27 +372,31 @@ case $scenario in
         # on the screen): the terminal discards typed keys that wait unread
         # when it sends the signal, as it does for every program.
         # The cursor stands inside the line: nothing right of it is erased.
+        # (The plain reader has no cursor keys: there the 9 is not typed.)
+        nine=9
+        [ "$editor" = yes ] || nine=""
         wait_for_prompt "$first_prompt" || exit 1
-        tm send-keys -t t -l "${half}9"
-        tm send-keys -t t Left
-        wait_for_prompt "$first_prompt ${half}9" || exit 1
+        tm send-keys -t t -l "${half}$nine"
+        [ "$editor" = yes ] && tm send-keys -t t Left
+        wait_for_prompt "$first_prompt ${half}$nine" || exit 1
         tm send-keys -t t C-z
         wait_for "Stopped" || exit 1
         wait_for "after-148" || exit 1
-        screen | grep -qxF -- "$first_prompt ${half}9" || fail "Ctrl-Z erased what was typed"
+        screen | grep -qxF -- "$first_prompt ${half}$nine" || fail "Ctrl-Z erased what was typed"
         expect_colours "Stopped" "$defaults" "the shell's line on suspend"
         expect_plain_below "Stopped" "the shell's lines on suspend"
         tm send-keys -t t "fg; echo resumed-\$?" Enter
         # The window is drawn again: the title on the first row, the prompt
         # with what was typed on the cursor's row; the shell's lines went
         # into the scrollback.
-        wait_for_prompt "$first_prompt ${half}9" || exit 1
+        wait_for_prompt "$first_prompt ${half}$nine" || exit 1
         [ "$(screen | head -n 1)" = "CIRCLE THROUGH THREE POINTS" ] || fail "after fg the title is not on the first row"
         expect_colours "CIRCLE THROUGH" "$yellow_on_green" "the title drawn again"
-        expect_colours "$first_prompt ${half}9" "$yellow_on_green" "the prompt shown again" last
+        expect_colours "$first_prompt ${half}$nine" "$yellow_on_green" "the prompt shown again" last
         tm capture-pane -t t -p -S - -E -1 | grep -q "Stopped" || fail "the shell's line is not in the history"
         # The cursor is where it was, before the 9.
-        tm send-keys -t t DC Enter
+        [ "$editor" = yes ] && tm send-keys -t t DC
+        tm send-keys -t t Enter
         prompts=("${prompts[@]:1}")
         answer "${rest[@]}" || exit 1
         wait_for "resumed-0" || exit 1
@@ -441,10 +452,7 @@ case $scenario in
         wait_for "after-$status" || exit 1
         expect_colours "$first_prompt" "$yellow_on_green" "the prompt"
         if [ "$scenario" = interrupt ]; then
-            # The terminal's own line discipline echoes the Ctrl-C as ^C.
-            typed="$first_prompt 7.2"
-            [ "${CIRC_LINE_EDITOR:-ON}" = OFF ] && typed="$typed^C"
-            screen | grep -qxF -- "$typed" || fail "Ctrl-C erased what was typed"
+            screen | grep -qxF -- "$first_prompt 7.2" || fail "Ctrl-C erased what was typed"
         fi
         expect_colours "after-$status" "$defaults" "text after the program"
         expect_plain_below "after-$status" "after the program"

@@ -172,15 +172,20 @@ case $scenario in
         done
         ;;
     suspend | resize | ctrl-l)
+        # With the line editor "1.29" and the cursor left of the 9, which
+        # Delete takes at the end; the plain reader has no cursor keys, and
+        # "1.2" is typed.
+        typed=1.29
+        [ "${CIRC_LINE_EDITOR:-ON}" = OFF ] && typed=1.2
         wait_for "${prompts[0]}" || exit 1
-        xdotool type --delay 5 1.29
-        xdotool key Left
-        wait_for "${prompts[0]} 1.29" || exit 1
+        xdotool type --delay 5 "$typed"
+        [ "$typed" = 1.29 ] && xdotool key Left
+        wait_for "${prompts[0]} $typed" || exit 1
         case $scenario in
             suspend)
                 xdotool key ctrl+z
                 wait_for "Stopped" || exit 1
-                grep -qxF -- "${prompts[0]} 1.29" "$work/text" || fail "Ctrl-Z erased what was typed"
+                grep -qxF -- "${prompts[0]} $typed" "$work/text" || fail "Ctrl-Z erased what was typed"
                 xdotool type --delay 5 'fg; echo after-$?'
                 xdotool key Return
                 ;;
@@ -206,12 +211,13 @@ case $scenario in
         sleep 0.3
         print_now
         expect_title_on_top "$scenario"
-        screen | grep -qxF -- "${prompts[0]} 1.29" || fail "$scenario: the line as typed is not on the screen"
+        screen | grep -qxF -- "${prompts[0]} $typed" || fail "$scenario: the line as typed is not on the screen"
         expect_all_coloured "$scenario"
         expect_old_lines_kept "$scenario"
         [ "$scenario" = suspend ] && { scrollback | grep -q Stopped || fail "the shell's line is not in the scrollback"; }
         # The cursor is where it was, before the 9.
-        xdotool key Delete Return
+        [ "$typed" = 1.29 ] && xdotool key Delete
+        xdotool key Return
         rest_with_enter 1 || exit 1
         wait_for "after-0" || exit 1
         unwrapped 60 <"$work/text" | grep -qxF -- "${prompts[0]} 1.2" || fail "the line did not go on where it was"
