@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that --help and the manual page as built tell of the line editor's
-# keys (the cursor keys, Up and Down, Ctrl-K, Ctrl-L) exactly where the build
-# has the editor, and otherwise name the terminal's own keys.
+# keys (the cursor keys, Up and Down, Ctrl-K) exactly where the build has
+# the editor, and otherwise name the terminal's own keys (the plain reader
+# has Ctrl-L too).
 #
 #   editing_claims_test.sh PROGRAM PAGE HAVE_EDITOR
 # HAVE_EDITOR is ON or OFF, as configure found the line editor.
@@ -11,7 +12,7 @@ page=$2
 have_editor=$3
 . "$(dirname "$0")/testlib.sh"
 
-editor_keys='Up and Down|Left and Right|Ctrl-A|Ctrl-K|Ctrl-L'
+editor_keys='Up and Down|Left and Right|Ctrl-A|Ctrl-K'
 help=$("$program" --help </dev/null)
 # What roff shows of the page: not its comment lines.
 text=$(grep -v '^\.\\"' "$page")
