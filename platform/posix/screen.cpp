@@ -122,8 +122,14 @@ void posix::write_colours_again() {
     if (screen_is_taken()) write_all(STDOUT_FILENO, colours, colours_size);
 }
 
-void posix::write_own_attributes() {
-    if (screen_is_taken()) write_all(STDOUT_FILENO, own_attributes, sizeof own_attributes - 1);
+void posix::write_own_attributes(bool end_line) {
+    if (!screen_is_taken()) return;
+    if (!end_line) {
+        write_all(STDOUT_FILENO, own_attributes, sizeof own_attributes - 1);
+        return;
+    }
+    constexpr char ended[] = "\x1b[0m\r\n\x1b[J";
+    write_all(STDOUT_FILENO, ended, sizeof ended - 1);
 }
 
 void posix::screen_handed_back_for_good() { handed_back_for_good.store(true); }

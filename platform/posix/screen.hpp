@@ -23,9 +23,11 @@ void write_colours();
 // For the session's handlers, async-signal-safe (write(2) only), nothing
 // where the screen is not taken: the colours again on continue; at a
 // hand-back the terminal's own attributes (SGR 0) and the rest of the screen
-// erased in them (CSI J).
+// erased in them (CSI J); with end_line, the dialogue's line ended between
+// the two, so that what the shell writes next (its "Terminated") stands on
+// a line of its own.
 void write_colours_again();
-void write_own_attributes();
+void write_own_attributes(bool end_line);
 
 // After the final hand-back from the main line: no later end hands a screen
 // back again.

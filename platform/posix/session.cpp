@@ -100,15 +100,15 @@ void put_back_modes() {
 
 // The modes as found and, where the screen is taken, the rest of a line
 // being read, the terminal's own attributes and the rest of the screen
-// erased in them.
-void hand_back() {
+// erased in them; end_line ends the dialogue's line first.
+void hand_back(bool end_line = false) {
     put_back_modes();
     if (!posix::screen_is_taken()) return;
     if (reading.load()) {
         const std::size_t n = rest_size.load();
         posix::write_all(STDOUT_FILENO, rest, n);
     }
-    posix::write_own_attributes();
+    posix::write_own_attributes(end_line);
 }
 
 extern "C" void hand_back_at_exit() {
@@ -120,9 +120,11 @@ extern "C" void hand_back_at_exit() {
 
 // Runs with the signal's disposition already back at its default
 // (SA_RESETHAND), so raising it again ends the program by it.
+// At Ctrl-C (and Ctrl-\) the shell starts a line of its own; at SIGTERM
+// and SIGHUP it writes where the cursor stands, and the line is ended here.
 extern "C" void hand_back_at_signal(int signal) {
     const int saved = errno;
-    hand_back();
+    hand_back(signal == SIGTERM || signal == SIGHUP);
     raise(signal);
     errno = saved;
 }

@@ -105,6 +105,8 @@ std::string taken(int rows) {
     return colours + erased + "\x1b[H";
 }
 const std::string hand_back = "\x1b[0m\x1b[J";  // own attributes, the rest of the screen erased in them
+// At SIGTERM and SIGHUP the dialogue's line is ended first, for the shell's word.
+const std::string hand_back_ended = "\x1b[0m\r\n\x1b[J";
 
 // What taking a screen of the given rows writes: the cursor to the last row
 // and a line feed for each row, which scrolls the screen into the scrollback.
@@ -126,8 +128,8 @@ TEST(Screen, HandedBackAfterEverythingWritten) {
     const FileCase cases[] = {
         {"exit after a prompt without a line end", "exit", 0, taken(0) + prompt + hand_back, 1},
         {"SIGINT", "INT", 0, taken(0) + prompt + hand_back, 128 + SIGINT},
-        {"SIGTERM", "TERM", 0, taken(0) + prompt + hand_back, 128 + SIGTERM},
-        {"SIGHUP", "HUP", 0, taken(0) + prompt + hand_back, 128 + SIGHUP},
+        {"SIGTERM", "TERM", 0, taken(0) + prompt + hand_back_ended, 128 + SIGTERM},
+        {"SIGHUP", "HUP", 0, taken(0) + prompt + hand_back_ended, 128 + SIGHUP},
         {"SIGQUIT", "QUIT", 0, taken(0) + prompt + hand_back, 128 + SIGQUIT},
         {"SIGHUP ignored, as under nohup", "HUP", SIGHUP, taken(0) + prompt + "went on" + hand_back, 0},
         {"SIGINT ignored, as in a background job", "INT", SIGINT, taken(0) + prompt + "went on" + hand_back, 0},
@@ -159,8 +161,8 @@ TEST(Screen, ScrolledIntoTheScrollbackAndNeverResized) {
     const TerminalCase cases[] = {
         {"60 x 20, exit",     20, 60,  "exit", 0, scroll(20) + taken(20) + prompt + hand_back, 1,              false},
         {"100 x 20, SIGINT",  20, 100, "INT",  0, scroll(20) + taken(20) + prompt + hand_back, 128 + SIGINT,   false},
-        {"60 x 30, SIGTERM",  30, 60,  "TERM", 0, scroll(30) + taken(30) + prompt + hand_back, 128 + SIGTERM,  false},
-        {"79 x 24, SIGHUP",   24, 79,  "HUP",  0, scroll(24) + taken(24) + prompt + hand_back, 128 + SIGHUP,   false},
+        {"60 x 30, SIGTERM",  30, 60,  "TERM", 0, scroll(30) + taken(30) + prompt + hand_back_ended, 128 + SIGTERM,  false},
+        {"79 x 24, SIGHUP",   24, 79,  "HUP",  0, scroll(24) + taken(24) + prompt + hand_back_ended, 128 + SIGHUP,   false},
         {"60 x 20, SIGQUIT",  20, 60,  "QUIT", 0, scroll(20) + taken(20) + prompt + hand_back, 128 + SIGQUIT,  false},
         {"80 x 25, exit",     25, 80,  "exit", 0, scroll(25) + taken(25) + prompt + hand_back, 1,              false},
         {"100 x 30, SIGINT",  30, 100, "INT",  0, scroll(30) + taken(30) + prompt + hand_back, 128 + SIGINT,   false},

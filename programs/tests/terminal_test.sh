@@ -446,10 +446,25 @@ case $scenario in
                 tm send-keys -t t C-c
                 status=130
                 ;;
-            terminate) kill -TERM "$(program_pid)"; status=143 ;;
-            hangup) kill -HUP "$(program_pid)"; status=129 ;;
+            terminate | hangup)
+                # Typed, then the signal: the shell's word for it
+                # ("Terminated", "Hangup") comes on a line of its own, after
+                # the dialogue's line as typed.
+                wait_for_prompt "$first_prompt" || exit 1
+                tm send-keys -t t -l 7.2
+                wait_for_prompt "$first_prompt 7.2" || exit 1
+                if [ "$scenario" = terminate ]; then
+                    kill -TERM "$(program_pid)"
+                    status=143
+                else
+                    kill -HUP "$(program_pid)"
+                    status=129
+                fi
+                ;;
         esac
         wait_for "after-$status" || exit 1
+        [ "$scenario" = interrupt ] || screen | grep -qxF -- "$first_prompt 7.2" \
+            || fail "the shell's line after the signal is not a line of its own: $(screen | grep -F -- "$first_prompt")"
         expect_colours "$first_prompt" "$yellow_on_green" "the prompt"
         if [ "$scenario" = interrupt ]; then
             screen | grep -qxF -- "$first_prompt 7.2" || fail "Ctrl-C erased what was typed"
