@@ -192,8 +192,10 @@ read_back
 # once each, in order, between the dialogue's copies.
 numbered=$(grep -E '^prog-[0-9]+$' "$work/text" | tr '\n' ' ')
 [ "$numbered" = "$(seq -f 'prog-%g ' 40 | tr -d '\n')" ] || fail "the numbered lines are '$numbered'"
+# The typed command's beginning: the program's path after it may be long
+# enough to wrap on the 80 columns (a build folder deep in a clone).
 order=(
-    "\$ seq -f 'prog-%g' 40; '$program'"
+    "\$ seq -f 'prog-%g' 40; '"
     'prog-40'
     'CIRCLE THROUGH THREE POINTS'
     "${prompts[0]}"
