@@ -42,7 +42,8 @@ endfunction()
 find_program(CIRC_SH sh)
 if(CIRC_SH)
     file(WRITE ${CMAKE_BINARY_DIR}/CTestCustom.cmake
-         "set(CTEST_CUSTOM_POST_TEST \"${CIRC_SH} ${PROJECT_SOURCE_DIR}/cmake/skipped_tests.sh ${CMAKE_BINARY_DIR}\")\n")
+         "set(CTEST_CUSTOM_POST_TEST\n"
+         "    \"\\\"${CIRC_SH}\\\" \\\"${PROJECT_SOURCE_DIR}/cmake/skipped_tests.sh\\\" \\\"${CMAKE_BINARY_DIR}\\\"\")\n")
 endif()
 
 # The tools that the tests drive, each with its Debian package: a test whose
