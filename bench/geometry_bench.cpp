@@ -1,14 +1,16 @@
 // Time per call of circ3 and circr over families of input: points as typed,
 // national-grid points, thin triangles, symmetric sets whose centre is an
-// exact zero, nearly collinear points, magnitudes mixed in one set, and for
-// circr ordinary, needle-like and tie-making sides.
+// exact zero, nearly collinear points, sets of one magnitude each and
+// magnitudes mixed within a set, typed points at scales from 1e-300 to
+// 1e300, and for circr ordinary, needle-like and tie-making sides.
 //
 // First a table, measured side by side in one run: for each family the
 // time per call of the naive closed formula in doubles and of the routine,
 // each the median of rounds that alternate between the two over the same
 // sets, their ratio, and the share of calls that the quick path settled
-// whole (no decision and no output handed to the exact arithmetic). Then
-// Google Benchmark's own runs of the routines.
+// whole (no decision and no output handed to the exact arithmetic), and
+// for circ3 the ratio to the typed family's time. Then Google Benchmark's
+// own runs of the routines.
 //
 //   build/bench/geometry_bench [--benchmark_filter=...]
 //   (pin it for steadier figures: taskset -c 2 build/bench/geometry_bench)
@@ -64,14 +66,30 @@ std::vector<Set> make_sets(int family) {
                 s = {{x, y, x + dx, y + dy, x + 2 * dx, std::nextafter(y + 2 * dy, 1e300)}};
                 break;
             }
-            case 5: {  // magnitudes mixed in one set
+            case 5: {  // one magnitude a set, 1e-10, 1 or 1e21
                 const double m[] = {1e-10, 1.0, 1e21};
                 for (double& c : s.v) c = m[i % 3] * (1 + unit(random)) * (unit(random) < 0.5 ? -1 : 1);
                 break;
             }
-            default: {  // magnitudes 1e-300 to 1e300 in one set
+            case 6: {  // magnitudes 1e-300 to 1e300 in one set
                 for (double& c : s.v)
                     c = std::pow(10.0, 600 * unit(random) - 300) * (unit(random) < 0.5 ? -1 : 1);
+                break;
+            }
+            case 7: {  // magnitudes mixed in one set: each coordinate ±10^U(-10, 10)
+                for (double& c : s.v)
+                    c = std::pow(10.0, 20 * unit(random) - 10) * (unit(random) < 0.5 ? -1 : 1);
+                break;
+            }
+            case 8: {  // thin: sagitta over chord 1e-12 to 1e-15
+                const double x = milli(100), y = milli(100), dx = 1 + unit(random), dy = unit(random);
+                const double lift = std::pow(10.0, -12 - 3 * unit(random));
+                s = {{x, y, x + dx / 2 - lift * dy, y + dy / 2 + lift * dx, x + dx, y + dy}};
+                break;
+            }
+            default: {  // typed decimals at one scale: 1e-300, 1e-200, 2^260, 1e300
+                const double scale[] = {1e-300, 1e-200, 0x1p260, 1e300};
+                for (double& c : s.v) c = milli(10000) * scale[family - 9];
                 break;
             }
         }
@@ -91,7 +109,8 @@ void circ3_family(benchmark::State& state) {
         benchmark::DoNotOptimize(r);
     }
 }
-BENCHMARK(circ3_family)->ArgName("family")->DenseRange(0, 6);
+constexpr int circ3_family_count = 13;
+BENCHMARK(circ3_family)->ArgName("family")->DenseRange(0, circ3_family_count - 1);
 
 std::vector<Set> make_sides(int family) {
     std::mt19937_64 random(static_cast<unsigned>(family) + 100);
@@ -161,9 +180,10 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// Prints the row and gives the routine's time.
 template <class Naive, class Routine, class Settled>
-void table_row(const char* name, const std::vector<Set>& sets, const Naive& naive, const Routine& routine,
-               const Settled& settled) {
+double table_row(const char* name, const std::vector<Set>& sets, const Naive& naive, const Routine& routine,
+                 const Settled& settled, double typed_ns) {
     constexpr int rounds = 21;
     std::vector<double> naive_ns, routine_ns;
     for (int i = 0; i < rounds; ++i) {
@@ -173,22 +193,30 @@ void table_row(const char* name, const std::vector<Set>& sets, const Naive& naiv
     int whole = 0;
     for (const Set& s : sets) whole += settled(s) ? 1 : 0;
     const double n = median(naive_ns), t = median(routine_ns);
-    std::printf("%-34s %9.1f %9.2f %8.0f %9.3f%%\n", name, t, n, t / n,
+    std::printf("%-38s %9.1f %9.2f %8.0f %9.3f%%", name, t, n, t / n,
                 100.0 * whole / static_cast<double>(sets.size()));
+    if (typed_ns > 0) std::printf(" %8.2f", t / typed_ns);
+    std::printf("\n");
+    return t;
 }
 
 void print_table() {
-    static const char* const circ3_names[] = {
-        "circ3 typed decimals",          "circ3 national grid",
-        "circ3 thin triangles",          "circ3 symmetric, exact-zero centre",
-        "circ3 nearly collinear",        "circ3 magnitudes 1e-10..1e21",
-        "circ3 magnitudes 1e-300..1e300"};
+    static const char* const circ3_names[circ3_family_count] = {
+        "circ3 typed decimals",           "circ3 national grid",
+        "circ3 thin triangles",           "circ3 symmetric, exact-zero centre",
+        "circ3 nearly collinear",         "circ3 one magnitude a set, 1e-10..1e21",
+        "circ3 magnitudes 1e-300..1e300", "circ3 mixed in one set, 1e-10..1e10",
+        "circ3 thin, 1e-12..1e-15",       "circ3 typed, times 1e-300",
+        "circ3 typed, times 1e-200",      "circ3 typed, times 2^260",
+        "circ3 typed, times 1e300"};
     static const char* const circr_names[] = {"circr ordinary", "circr needles", "circr ties"};
-    std::printf("%-34s %9s %9s %8s %10s\n", "family", "ns/call", "naive ns", "ratio", "settled");
+    std::printf("%-38s %9s %9s %8s %10s %8s\n", "family", "ns/call", "naive ns", "ratio", "settled",
+                "/typed");
     volatile double sink = 0;
-    for (int family = 0; family <= 6; ++family) {
+    double typed_ns = 0;
+    for (int family = 0; family < circ3_family_count; ++family) {
         const std::vector<Set> sets = make_sets(family);
-        table_row(
+        const double t = table_row(
             circ3_names[family], sets,
             [&](const Set& s) {
                 double cx, cy, r;
@@ -206,7 +234,9 @@ void print_table() {
                 geometry::detail::circ3_path(s.v[0], s.v[1], s.v[2], s.v[3], s.v[4], s.v[5], cx, cy, r, true,
                                              &h);
                 return h.decisions == 0 && h.outputs == 0;
-            });
+            },
+            typed_ns);
+        if (family == 0) typed_ns = t;
     }
     for (int family = 0; family <= 2; ++family) {
         const std::vector<Set> sides = make_sides(family);
@@ -222,7 +252,8 @@ void print_table() {
                 geometry::detail::Handover h;
                 geometry::detail::circr_path(s.v[0], s.v[1], s.v[2], r, true, &h);
                 return h.outputs == 0;
-            });
+            },
+            0.0);
     }
     static_cast<void>(sink);
 }

@@ -1,8 +1,10 @@
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <optional>
 
+#include "bits.hpp"
 #include "bounded.hpp"
 #include "bounds.hpp"
 #include "double_double.hpp"
@@ -261,6 +263,44 @@ bool centre_is_zero(const double (&x)[3], const double (&y)[3], bool x_axis) {
     return false;
 }
 
+// Below this the quick path's products of three differences come near the
+// subnormals, where its bounds settle nothing.
+constexpr double quick_low = 0x1p-250;
+
+// The points in a unit of 2^k, when that is exact and changes nothing that
+// the decisions read: every coordinate at least 2^-1021 in magnitude, before
+// and after (so that each interval, half a unit in the last place or, at a
+// power of two, a quarter below, scales with it; 0, the subnormals and
+// 2^-1022, whose neighbours lie 2^-1074 away on both sides, keep the points
+// as they are), k putting the largest magnitude in [1, 2). The circle of
+// the scaled points is the circle of the points scaled, exactly, and their
+// decisions are the same.
+constexpr double lowest_scaled = 0x1p-1021;
+
+bool scaled_exactly(const double (&v)[6], double top, double (&scaled)[6], int& k) {
+    if (!(top >= lowest_scaled)) return false;
+    k = static_cast<int>(detail::bit_cast<std::uint64_t>(top) >> 52) -
+        1023;                                      // top's exponent, in [-1021, 1023]
+    const double down = detail::power_of_two(-k);  // exact: -k within the powers' range
+    for (int i = 0; i < 6; ++i) {
+        scaled[i] = v[i] * down;  // exact while it stays normal
+        if (!(std::fabs(v[i]) >= lowest_scaled && std::fabs(scaled[i]) >= lowest_scaled)) return false;
+    }
+    return true;
+}
+
+// c·2^k for a result of the scaled points, when that is the result of the
+// points themselves: 0, or a normal double that c·2^k is exactly (a product
+// by a power of two that stays normal is exact, and so is each rounding's
+// image; scaling it back to c shows that nothing was rounded on the way,
+// where a product just below the normal doubles may round up into them);
+// otherwise a subnormal or an overflow, whose rounding differs, is left to
+// the points as they are.
+bool scaled_back(double c, double up, double down, double& out) {
+    out = c * up;
+    return c == 0.0 || (std::isnormal(out) && out * down == c);
+}
+
 }  // namespace
 
 namespace detail {
@@ -271,9 +311,37 @@ CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, d
     cy = 0.0;
     r = 0.0;
     bool quick = quick_allowed;
+    double top = 0.0;
     for (double c : {x1, y1, x2, y2, x3, y3}) {
         if (!std::isfinite(c)) return CircleStatus::out_of_range;
         if (!(std::fabs(c) <= quick_limit)) quick = false;
+        top = std::fmax(top, std::fabs(c));
+    }
+    // Points of one magnitude beyond the quick path's range are the same
+    // problem in a unit of a power of two: taken there whole, and their
+    // results scaled back, unless a result would then be subnormal or beyond
+    // the doubles (or the circle is beyond them in that unit), which the
+    // points as they are then decide.
+    if (quick_allowed && (top > quick_limit || top < quick_low)) {
+        const double v[6] = {x1, y1, x2, y2, x3, y3};
+        double scaled[6];
+        int k = 0;
+        if (scaled_exactly(v, top, scaled, k)) {
+            double sx = 0.0, sy = 0.0, sr = 0.0;
+            const CircleStatus status = circ3_path(scaled[0], scaled[1], scaled[2], scaled[3], scaled[4],
+                                                   scaled[5], sx, sy, sr, true, handover);
+            if (status != CircleStatus::found) {
+                if (status != CircleStatus::too_large) return status;
+            } else {
+                const double up = detail::power_of_two(k), down = detail::power_of_two(-k);
+                if (scaled_back(sx, up, down, cx) && scaled_back(sy, up, down, cy) &&
+                    scaled_back(sr, up, down, r))
+                    return status;
+            }
+            cx = 0.0;
+            cy = 0.0;
+            r = 0.0;
+        }
     }
     StoredPoint p[3];
     store(x1, y1, p[0]);

@@ -270,6 +270,15 @@ TEST_F(Circ3Reference, MagnitudesNearAndFar) {
         check({{{coordinate(), coordinate()}, {coordinate(), coordinate()}, {coordinate(), coordinate()}}},
               tally);
     }
+    // Sets of one magnitude are solved in a unit of a power of two: results
+    // that would be subnormal or beyond the doubles once scaled back are
+    // left to the points as they are.
+    const double t = 0x1p-1000, a = 1.5 * t;
+    check({{{-a, t}, {std::nextafter(a, 1.0), t}, {t, 3 * t}}}, tally);  // cx = 2^-1053 exactly
+    check({{{-a, t}, {std::nextafter(a, 1.0), t}, {3 * t, 5 * t}}}, tally);
+    check({{{-1e308, 1e300}, {1e308, 1e300}, {1e307, 1.0001e300}}}, tally);  // too large
+    check({{{-1e308, 1e307}, {1e308, 1e307}, {1e307, 1.5e307}}}, tally);
+    check({{{3.121e-300, 4.121e-300}, {1e-300, 5e-300}, {-1.121e-300, 4.121e-300}}}, tally);
     check({{{0, 1e20}, {0, 0.1}, {30000, 0.7}}}, tally);
     check({{{1e16, 0}, {0, 0}, {0, 1}}}, tally);
     check({{{0, 0}, {1, 0}, {0.5, 0x1p-52}}}, tally);

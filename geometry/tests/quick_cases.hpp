@@ -43,7 +43,7 @@ inline double step(double x, int k) {
     return x;
 }
 
-inline constexpr int circ3_families = 11;
+inline constexpr int circ3_families = 13;
 
 // Six coordinates of family f.
 inline void circ3_case(int family, Stream& s, double (&v)[6]) {
@@ -98,6 +98,17 @@ inline void circ3_case(int family, Stream& s, double (&v)[6]) {
             const int k = s.whole(260, 1010);
             for (double& c : v) c = std::ldexp(s.typed(), k - 14);
             if (s.whole(0, 1)) v[s.whole(0, 5)] = s.real(s.whole(-1074, 0));
+            break;
+        }
+        case 11: {  // typed points at one small scale, 2^-1060 to 2^-250, some results subnormal
+            const int k = s.whole(-1060, -250);
+            for (double& c : v) c = std::ldexp(s.typed(), k);
+            if (s.whole(0, 3) == 0) v[2] = -step(v[0], s.whole(1, 3));  // a centre near 0
+            break;
+        }
+        case 12: {  // typed points at one large scale, near the top of the doubles
+            const int k = s.whole(990, 1010);
+            for (double& c : v) c = std::ldexp(s.typed(), k);
             break;
         }
         default:  // thin triangles: the middle point lifted a little off the chord

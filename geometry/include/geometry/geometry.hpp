@@ -104,10 +104,13 @@ enum class CircleStatus : std::int16_t {
 // Allocates nothing. Pairs of doubles with a bound on their own error settle
 // most calls in about a hundred nanoseconds; what they cannot prove (exact
 // ties, a centre coordinate that is exactly 0 where the error-free check
-// does not reach, whether points with coordinates beyond 2^250 lie on one
-// line) is decided exactly, which takes microseconds, and more as the
-// magnitudes spread (1e-300 with 1e300). Beyond 2^250 the pairs still
-// round the centre and the radius, in a unit of a power of two.
+// does not reach) is decided exactly, which takes microseconds, and more as
+// the magnitudes spread (1e-300 with 1e300). Points whose coordinates share
+// a magnitude are the same problem at every scale: beyond 2^250 or below
+// 2^-250 they are taken in a unit of a power of two, exactly, so that
+// typed points times 1e-300 or 1e300 cost what they cost at 1 (unless a
+// coordinate is 0 or subnormal, or a result would be subnormal or beyond
+// the doubles once scaled back: those are decided as they are).
 CircleStatus circ3(double x1, double y1, double x2, double y2, double x3, double y3, double& cx, double& cy,
                    double& r);
 
