@@ -139,6 +139,17 @@ void item(Dxf& o, const Scene& s, const Item& i) {
             o.real(40, i.ur);
             break;
         case Shape::arc:
+            if (i.bulge) {
+                o.entity("LWPOLYLINE", layer, "AcDbPolyline");
+                o.pair(90, 2);
+                o.pair(70, 0);
+                o.real(10, i.ux);
+                o.real(20, i.uy);
+                o.real(42, i.bulge_value);
+                o.real(10, i.ux2);
+                o.real(20, i.uy2);
+                break;
+            }
             o.entity("ARC", layer, "AcDbCircle");
             xy(o, 10, i.ux, i.uy);
             o.real(40, i.ur);

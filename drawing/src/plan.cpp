@@ -74,9 +74,10 @@ Plan plan_figure(const Figure& f) {
     const double side = ux * (p.ly[p.m] - p.ly[p.a]) - uy * (p.lx[p.m] - p.lx[p.a]);
     p.nx = side > 0 ? uy : -uy;
     p.ny = side > 0 ? -ux : ux;
-    // r - sqrt(r^2 - c^2/4) as c^2/4 / (r + sqrt((r - c/2)(r + c/2))): no
-    // cancellation, and 0 for a radius beyond the doubles.
-    p.sagitta = half_chord * half_chord / (lr + std::sqrt((lr - half_chord) * (lr + half_chord)));
+    // r - sqrt(r^2 - c^2/4) as c^2/4 / (r + sqrt(r - c/2) sqrt(r + c/2)): no
+    // cancellation, no square that overflows for a radius beyond 1e154 (a
+    // sagitta of 1e-300 stays one), and 0 for a radius beyond the doubles.
+    p.sagitta = half_chord * half_chord / (lr + std::sqrt(lr - half_chord) * std::sqrt(lr + half_chord));
     p.lo_x -= p.sagitta;
     p.hi_x += p.sagitta;
     p.lo_y -= p.sagitta;
@@ -88,9 +89,9 @@ void arc_point(const Plan& p, double t, double& x, double& y) {
     const double half_chord = p.chord * 0.5;
     const double along = t * half_chord;
     // The arc's height over the chord at along, as for the sagitta.
-    const double d = std::sqrt((p.lr - half_chord) * (p.lr + half_chord));
+    const double d = std::sqrt(p.lr - half_chord) * std::sqrt(p.lr + half_chord);
     const double height =
-        half_chord * half_chord * (1 - t) * (1 + t) / (std::sqrt((p.lr - along) * (p.lr + along)) + d);
+        half_chord * half_chord * (1 - t) * (1 + t) / (std::sqrt(p.lr - along) * std::sqrt(p.lr + along) + d);
     const double mx = (p.lx[p.a] + p.lx[p.b]) * 0.5, my = (p.ly[p.a] + p.ly[p.b]) * 0.5;
     const double ux = (p.lx[p.b] - p.lx[p.a]) / p.chord, uy = (p.ly[p.b] - p.ly[p.a]) / p.chord;
     x = mx + along * ux - height * p.nx;

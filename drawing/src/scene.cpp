@@ -284,6 +284,23 @@ void draw_at(const Figure& fig, const Plan& plan, Unit unit, double k, bool bar,
         if (sweep > pi) std::swap(start, end);
         a.start_angle = start * degrees_per_radian;
         a.end_angle = end * degrees_per_radian;
+        // An arc so nearly straight that its ends' angles, in degrees to a
+        // double's digits, are one (a sagitta of 1e-300 on a chord of 2) is
+        // given by its ends and its bulge instead, the tangent of a quarter
+        // of its sweep: 2 sagitta / chord, positive when the arc turns
+        // counter-clockwise from a to b (the centre on the left).
+        double turned = a.end_angle - a.start_angle;
+        if (turned < 0) turned += 360;
+        if (!(turned > 1e-9)) {
+            a.bulge = true;
+            const double ux = plan.lx[plan.b] - plan.lx[plan.a], uy = plan.ly[plan.b] - plan.ly[plan.a];
+            const double left = ux * plan.ny - uy * plan.nx;
+            a.bulge_value = (left > 0 ? 2 : -2) * plan.sagitta / plan.chord;
+            a.ux = fig.x[plan.a];
+            a.uy = fig.y[plan.a];
+            a.ux2 = fig.x[plan.b];
+            a.uy2 = fig.y[plan.b];
+        }
         Item& chord =
             l.add(Shape::dashed_line, Layer::construction, x[plan.a], y[plan.a], x[plan.b], y[plan.b]);
         chord.exact = true;
@@ -501,6 +518,25 @@ void draw_at(const Figure& fig, const Plan& plan, Unit unit, double k, bool bar,
     s.height = all.y1 - all.y0 + 2 * margin;
 }
 
+// Where each text stands in the user's units, for CAD: where it stands on
+// the page; but a text whose place lies beyond the doubles (a figure that
+// spans nearly all of them) is kept as a note instead, in a column from the
+// middle of the figure's box down, so that no text is ever left out.
+void place_for_cad(Scene& s) {
+    int notes = 0;
+    for (int n = 0; n < s.count; ++n) {
+        Item& i = s.items[n];
+        if (i.shape != Shape::text) continue;
+        i.exact = true;
+        i.ux = (s.ox * 0.5 + (i.x - s.x0) / s.k * s.half) * 2;
+        i.uy = (s.oy * 0.5 + (s.y0 - i.y) / s.k * s.half) * 2;
+        if (std::isfinite(i.ux) && std::isfinite(i.uy)) continue;
+        const double step = (ascent + descent) * i.r / s.k * s.half * 2 * 1.2;
+        i.ux = s.ox;
+        i.uy = s.oy - step * notes++;
+    }
+}
+
 bool fits_a0(const Scene& s) {
     return (s.width <= sheet_short && s.height <= sheet_long) ||
            (s.width <= sheet_long && s.height <= sheet_short);
@@ -523,6 +559,7 @@ void lay_out(const Figure& fig, Unit unit, Scene& s) {
     const double extent = std::max(ex, ey) * true_k;
     if (unit == Unit::none || !std::isfinite(extent) || !(extent > 0)) {
         draw_at(fig, plan, unit, std::min(fit_width / ex, fit_height / ey), true, s);
+        place_for_cad(s);
         return;
     }
     // The first scale to try: enlarged until the figure is readable, or
@@ -546,6 +583,7 @@ void lay_out(const Figure& fig, Unit unit, Scene& s) {
         --index;
     }
     s.inches = index == 0 && (unit == Unit::in || unit == Unit::ft);
+    place_for_cad(s);
 }
 
 }  // namespace drawing

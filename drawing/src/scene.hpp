@@ -37,6 +37,10 @@ struct Item {
     bool exact = false;
     double ux = 0, uy = 0, ux2 = 0, uy2 = 0, ur = 0;
     double start_angle = 0, end_angle = 0;  // an arc's, in degrees counter-clockwise
+    // An arc too flat for its angles: from ux, uy to ux2, uy2 with this
+    // bulge (the tangent of a quarter of its sweep, positive counter-clockwise).
+    bool bulge = false;
+    double bulge_value = 0;
 };
 
 // The most items a scene holds, and the points of the flat arc's polyline.

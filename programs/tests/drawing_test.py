@@ -406,6 +406,36 @@ def check_dxf(tmp):
                 fail(f"{name}: triangle sides {sides}, lengths {lengths}")
             if points[0] != (0, 0) or points[1] != (l12, 0) or points[2][1] <= 0:
                 fail(f"{name}: triangle corners {points}")
+    # An arc too flat for an ARC's angles (both would be 90.0): its ends and
+    # its bulge, 2 sagitta / chord, which spans the points.
+    path = os.path.join(tmp, "flattest.dxf")
+    drawn(circxy, "-1\n0\n0\n1e-300\n1\n0\n", path)
+    doc = ezdxf.readfile(path)
+    if doc.audit().has_errors:
+        fail("the flattest arc: audit")
+    arcs = list(doc.modelspace().query("ARC"))
+    polylines = list(doc.modelspace().query("LWPOLYLINE"))
+    if arcs or len(polylines) != 1:
+        fail(f"the flattest arc: {len(arcs)} ARCs, {len(polylines)} LWPOLYLINEs")
+    else:
+        (x1, y1, _, _, bulge), (x2, y2, _, _, _) = polylines[0].get_points()
+        # From (1, 0) to (-1, 0) counter-clockwise over the top, or back.
+        if sorted([(x1, y1), (x2, y2)]) != [(-1, 0), (1, 0)] or bulge != (1e-300 if x1 > 0 else -1e-300):
+            fail(f"the flattest arc: from {(x1, y1)} to {(x2, y2)}, bulge {bulge!r}")
+    # Near the ends of the doubles every text is kept: as a note where its
+    # place lies beyond them.
+    for typed in ("-1.7e308\n0\n0\n1.7e308\n1.7e308\n0\n",
+                  "-1.79e308\n-1.79e308\n1.79e308\n1.79e308\n1.79e308\n-1.79e308\n",
+                  "0\n0\n1.79e308\n1.79e308\n-1.79e308\n1.79e308\n"):
+        path, svg = os.path.join(tmp, "far.dxf"), os.path.join(tmp, "far.svg")
+        drawn(circxy, typed, path)
+        drawn(circxy, typed, svg)
+        doc = ezdxf.readfile(path)
+        if doc.audit().has_errors:
+            fail(f"{typed!r}: audit")
+        labels = sorted(e.dxf.text for e in doc.modelspace().query("TEXT"))
+        if labels != sorted(texts(svg)):
+            fail(f"{typed!r}: the DXF's texts {labels}, the SVG's {sorted(texts(svg))}")
     # Circles that are not: the reason as a label, the finite points.
     for program, typed, reason, shown_points in NO_CIRCLE:
         path = os.path.join(tmp, "none.dxf")
