@@ -3,9 +3,11 @@
 // which comes back as lines of text (page.js reads them):
 //   F t SHOWN   a field read as the value SHOWN (t: typed, d: the default)
 //   R LINE      a result line as the program prints it, or its message
-//   X VALUE     an exact value (17 significant digits), when there is a circle
+//   X LINE      a result line with its values to 17 significant digits, when
+//               there is a circle
 // Then it may ask for the drawing of that answer, SVG or DXF in a unit, the
 // bytes that --drawing writes.
+#include <cstdio>
 #include <cstring>
 
 #include "numtext/numtext.hpp"
@@ -64,11 +66,19 @@ const char* page_answer(int which) {
         at = put(at, a.line[i]);
         at = put(at, "\n");
     }
-    for (int i = 0; i < a.exacts; ++i) {
-        char number[numtext::number_room];
-        at = put(at, "X ");
-        at = put(at, numtext::exact(a.exact[i], number, sizeof number));
-        at = put(at, "\n");
+    // The result lines again, their values to 17 significant digits.
+    if (a.exacts > 0) {
+        char n[3][numtext::number_room];
+        for (int i = 0; i < a.exacts; ++i) numtext::exact(a.exact[i], n[i], sizeof n[i]);
+        char line[page::line_room];
+        if (a.calculator == page::Calculator::circxy) {
+            std::snprintf(line, sizeof line,
+                          "X radius of circle = %s\nX circle center coordinates (x,y) = (%s, %s)\n", n[2],
+                          n[0], n[1]);
+        } else {
+            std::snprintf(line, sizeof line, "X RADIUS = %s\nX DIAMETER = %s\n", n[0], n[1]);
+        }
+        at = put(at, line);
     }
     return output;
 }

@@ -263,6 +263,38 @@ async function main() {
     const forward = await readPage(page, "circlen");
     check(forward.result === native("circlen", ["3", "4", "6"]).join("\n"), `forward: ${JSON.stringify(forward)}`);
 
+    // The copy buttons: the result as printed, and its values to 17 digits,
+    // which give the program's doubles back (its --exact writes the
+    // shortest digits that do).
+    await browser.send("Browser.grantPermissions", { permissions: ["clipboardReadWrite", "clipboardSanitizedWrite"], browserContextId: page.context });
+    await page.send("Emulation.setFocusEmulationEnabled", { enabled: true });
+    for (const [program, texts] of [["circxy", ["0.1", "0.2", "4", "0", "0", "3"]], ["circlen", ["0.3", "0.4", "0.5"]]]) {
+      for (let i = 0; i < texts.length; i++) await type(page, fields[program][i], texts[i]);
+      const copied = {};
+      for (const what of ["printed", "exact"]) {
+        await page.evaluate(`navigator.clipboard.writeText("")`);
+        await page.evaluate(`document.querySelector('[data-copy="${program}"][data-what="${what}"]').click()`);
+        await page.waitFor(`navigator.clipboard.readText().then((t) => t !== "")`);
+        copied[what] = await page.evaluate("navigator.clipboard.readText()");
+      }
+      check(copied.printed === native(program, texts).join("\n"), `${program}: copied ${JSON.stringify(copied.printed)}`);
+      const exact = execFileSync(program === "circxy" ? circxy : circlen, ["--exact", ...texts], { encoding: "utf8" });
+      const numbers = (t) => [...t.matchAll(/-?[0-9][0-9.e+-]*/g)].map((m) => Number(m[0]));
+      const labels = (t) => t.replace(/-?[0-9][0-9.e+-]*/g, "#").trim();
+      check(JSON.stringify(numbers(copied.exact)) === JSON.stringify(numbers(exact)) && labels(copied.exact) === labels(exact),
+            `${program}: the exact values copied, ${JSON.stringify(copied.exact)}, are not the program's ${JSON.stringify(exact)}`);
+    }
+
+    // Every control is reached with Tab, in the page's order.
+    const controls = await page.evaluate(`[...document.querySelectorAll("input, select, button")].filter((e) => !e.disabled).map((e) => e.id || e.textContent + " " + (e.dataset.copy || e.dataset.save))`);
+    await page.evaluate(`document.querySelector("input, select, button").focus()`);
+    const reached = [await page.evaluate("document.activeElement.id")];
+    for (let i = 1; i < controls.length; i++) {
+      await key(page, "Tab", 9);
+      reached.push(await page.evaluate("(() => { const e = document.activeElement; return e.id || e.textContent + ' ' + (e.dataset.copy || e.dataset.save); })()"));
+    }
+    check(JSON.stringify(reached) === JSON.stringify(controls), `Tab reaches ${JSON.stringify(reached)}, not ${JSON.stringify(controls)}`);
+
     // The defaults, at a phone's size and a desktop's.
     for (const id of [...fields.circxy, ...fields.circlen]) await type(page, id, "");
     for (const program of ["circxy", "circlen"])
