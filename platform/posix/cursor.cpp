@@ -1,5 +1,5 @@
-// The cursor's row asked of the terminal, and the keys that come with the
-// answer kept for the line readers (cursor.hpp).
+// Where the cursor stands, asked of the terminal, and the keys that come with
+// the answer kept for the line readers (cursor.hpp).
 #include "cursor.hpp"
 
 #include <poll.h>
@@ -36,34 +36,46 @@ void keep(const char* bytes, std::size_t size) {
     kept_size += size;
 }
 
+// Reads a number of at most five digits at bytes[j], j moving past it.
+bool number_at(const char* bytes, std::size_t size, std::size_t& j, unsigned& value) {
+    value = 0;
+    std::size_t digits = 0;
+    while (j < size && bytes[j] >= '0' && bytes[j] <= '9' && digits < 5) {
+        value = value * 10 + static_cast<unsigned>(bytes[j++] - '0');
+        ++digits;
+    }
+    return digits > 0;
+}
+
+// Where the cursor stands, as an answer tells it.
+struct Place {
+    unsigned row = 0;
+    unsigned column = 0;
+};
+
 // Finds an answer, "ESC [ row ; column R", in bytes: gives its place, its
-// size and the row.
-bool find_answer(const char* bytes, std::size_t size, std::size_t& at, std::size_t& length, unsigned& row) {
+// size and what it tells.
+bool find_answer(const char* bytes, std::size_t size, std::size_t& at, std::size_t& length, Place& place) {
     for (std::size_t i = 0; i + 1 < size; ++i) {
         if (bytes[i] != '\x1b' || bytes[i + 1] != '[') continue;
         std::size_t j = i + 2;
-        unsigned r = 0;
-        std::size_t digits = 0;
-        while (j < size && bytes[j] >= '0' && bytes[j] <= '9' && digits < 5)
-            r = r * 10 + static_cast<unsigned>(bytes[j++] - '0'), ++digits;
-        if (digits == 0 || j >= size || bytes[j] != ';') continue;
+        Place p;
+        if (!number_at(bytes, size, j, p.row) || j >= size || bytes[j] != ';') continue;
         ++j;
-        digits = 0;
-        while (j < size && bytes[j] >= '0' && bytes[j] <= '9' && digits < 5) ++j, ++digits;
-        if (digits == 0 || j >= size || bytes[j] != 'R') continue;
+        if (!number_at(bytes, size, j, p.column) || j >= size || bytes[j] != 'R') continue;
         at = i;
         length = j + 1 - i;
-        row = r;
+        place = p;
         return true;
     }
     return false;
 }
 
 // Takes the answer out of bytes, where it is there; gives the new size.
-std::size_t without_answer(char* bytes, std::size_t size, bool& found, unsigned& row) {
+std::size_t without_answer(char* bytes, std::size_t size, bool& found, Place& place) {
     std::size_t at = 0;
     std::size_t length = 0;
-    found = find_answer(bytes, size, at, length, row);
+    found = find_answer(bytes, size, at, length, place);
     if (!found) return size;
     std::memmove(bytes + at, bytes + at + length, size - at - length);
     return size - length;
@@ -77,7 +89,7 @@ long now_ms() {
 
 }  // namespace
 
-bool posix::ask_cursor_row(unsigned& row) {
+bool posix::ask_cursor(unsigned& row, unsigned& column) {
     // A terminal that echoes would show the answer, and one that gathers
     // lines would hold it, with what was typed, until a line end.
     termios mode{};
@@ -98,9 +110,12 @@ bool posix::ask_cursor_row(unsigned& row) {
         if (r <= 0) break;  // the end of input, or a failure: the readers meet it next
         size += static_cast<std::size_t>(r);
         bool found = false;
-        size = without_answer(got, size, found, row);
+        Place place;
+        size = without_answer(got, size, found, place);
         if (found) {
             keep(got, size);
+            row = place.row;
+            column = place.column;
             return true;
         }
     }
@@ -121,7 +136,7 @@ ssize_t posix::read_typed(char* bytes, std::size_t size) {
     const ssize_t n = read(STDIN_FILENO, bytes, size);
     if (n <= 0 || late == 0) return n;
     bool found = false;
-    unsigned ignored = 0;
+    Place ignored;
     const std::size_t left = without_answer(bytes, static_cast<std::size_t>(n), found, ignored);
     if (!found) return n;
     --late;

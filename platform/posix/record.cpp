@@ -47,6 +47,7 @@ void record_add(Record& r, const char* bytes, std::size_t size) {
             if (end != nullptr) drop = static_cast<std::size_t>(static_cast<const char*>(end) - r.text) + 1;
             std::memmove(r.text, r.text + drop, r.size - drop);
             r.size -= drop;
+            r.dropped = true;
         }
         r.text[r.size++] = static_cast<char>(c);
     }

@@ -12,7 +12,8 @@ struct Record {
     static constexpr std::size_t capacity = 16384;
     char text[capacity];
     std::size_t size;
-    int escape;  // where the last bytes left a control sequence: 0 none, 1 after ESC, 2 inside CSI
+    int escape;    // where the last bytes left a control sequence: 0 none, 1 after ESC, 2 inside CSI
+    bool dropped;  // an older half has gone: the record no longer begins with the first line written
 };
 
 // Appends bytes as written: an ESC and the sequence it begins (CSI up to

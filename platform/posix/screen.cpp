@@ -103,10 +103,23 @@ void erase_rows(Out& out, unsigned rows) {
     out.add("\x1b[H");
 }
 
-// The window's rows when the dialogue was last laid out from its top row,
-// and where in the record the line on that row begins.
+// The window's rows when the dialogue was last laid out from its top row;
+// pinned_rows, those of its first line (the title) kept on the top row of
+// a short window, 0 when none is; and where in the record the line below
+// them begins.
 unsigned laid_out_rows = 0;
 std::size_t top = 0;
+unsigned pinned_rows = 0;
+
+// The rows that the terminal's cursor stands on and above, where it tells
+// them: its own row only when something stands left of it.
+bool rows_to_cursor(unsigned window_rows, unsigned& rows) {
+    unsigned row = 0;
+    unsigned column = 0;
+    if (!posix::ask_cursor(row, column) || row == 0 || row > window_rows) return false;
+    rows = column > 1 ? row : row - 1;
+    return true;
+}
 
 }  // namespace
 
@@ -143,22 +156,24 @@ void posix::repaint(Repaint why, unsigned reserved, std::size_t cursor_columns) 
     std::fflush(stdout);
     const Size s = window_size();
     Out out;
-    unsigned row = 0;
+    unsigned above = 0;
     if (why == Repaint::continued && s.rows > 0) {
         // What the window shows, the shell's lines of the meanwhile among
         // them, goes into the scrollback: the rows down to the cursor's where
         // the terminal tells it, else all of them.
-        const bool told = ask_cursor_row(row) && row <= s.rows;
+        if (!rows_to_cursor(s.rows, above)) above = s.rows;
         out.add(reset);
-        push_into_scrollback(out, s.rows, told ? row : s.rows);
-    } else if (why == Repaint::resized && s.rows > laid_out_rows && ask_cursor_row(row) && row <= s.rows) {
+        push_into_scrollback(out, s.rows, above);
+    } else if (why == Repaint::resized && s.rows > laid_out_rows) {
         // A taller window: xterm, urxvt and tmux pull saved lines back onto
         // its top, and the dialogue moves down by as many rows; others add
         // rows at the bottom. Rows above the dialogue's own, as the cursor's
         // row tells, came back from the scrollback, and go back there in
         // order before the window is drawn.
-        const unsigned own = rows_to_end(record, top, s.columns, cursor_columns);
-        if (row > own) {
+        unsigned row = 0;
+        unsigned column = 0;
+        const unsigned own = pinned_rows + rows_to_end(record, top, s.columns, cursor_columns);
+        if (ask_cursor(row, column) && row <= s.rows && row > own) {
             out.add(reset);
             push_into_scrollback(out, s.rows, row - own);
         }
@@ -167,7 +182,28 @@ void posix::repaint(Repaint why, unsigned reserved, std::size_t cursor_columns) 
     erase_rows(out, s.rows);
     const unsigned rows = s.rows > reserved ? s.rows - reserved : 0;
     top = record_tail(record, rows, s.columns);
+    pinned_rows = 0;
     laid_out_rows = s.rows;
+    // In a window too short for the whole dialogue, its first line (the
+    // title) stays on the top row, and the end of the rest below it.
+    const char* first_end = static_cast<const char*>(std::memchr(record.text, '\n', record.size));
+    if (top > 0 && !record.dropped && first_end != nullptr) {
+        const std::size_t heading = static_cast<std::size_t>(first_end - record.text) + 1;
+        const std::size_t width = display_width(record.text, heading - 1);
+        const unsigned heading_rows =
+            width == 0 ? 1u : static_cast<unsigned>((width + s.columns - 1) / s.columns);
+        if (rows > heading_rows) {
+            const std::size_t rest = record_tail(record, rows - heading_rows, s.columns);
+            if (rest >= heading) {
+                for (std::size_t i = 0; i < heading; ++i) {
+                    if (record.text[i] == '\n') out.add("\r", 1);
+                    out.add(&record.text[i], 1);
+                }
+                top = rest;
+                pinned_rows = heading_rows;
+            }
+        }
+    }
     // Whole lines, each ended as the terminal's own output processing would,
     // whatever mode the terminal is in.
     for (std::size_t i = top; i < record.size; ++i) {

@@ -86,7 +86,9 @@ case $scenario in
     no-color) environment="NO_COLOR=1" ;;
 esac
 
-tm new-session -d -x 80 -y 25 -s t \
+height=25
+[ "$scenario" = short ] && height=6
+tm new-session -d -x 80 -y "$height" -s t \
     "env -i TERM=$term $environment PATH=/usr/bin:/bin HOME=/tmp PS1='$ ' bash --norc --noprofile -i"
 wait_for '$' || exit 1
 # A trap keeps the shell going after Ctrl-C ends the program, so that it can
@@ -305,6 +307,34 @@ case $scenario in
         answer "${blanks[@]}" || exit 1
         wait_for "after-0" || exit 1
         screen | grep -qxF -- "$first_prompt $went_on" || fail "the line did not go on where it was: no '$first_prompt $went_on'"
+        ;;
+    short)
+        # Ctrl-L at the last prompt of a window of 6 rows, too short for the
+        # dialogue: the title on the first row, the end of the dialogue
+        # below it and the prompt on the cursor's row; the run's copy that
+        # goes into the history with the result keeps the title.
+        blanks=()
+        for _ in "${prompts[@]}"; do blanks+=(""); done
+        unset 'blanks[-1]'
+        answer "${blanks[@]}" || exit 1
+        last=${prompts[-1]}
+        wait_for_prompt "$last" || exit 1
+        tm send-keys -t t C-l
+        for _ in $(seq 100); do
+            [ "$(screen | head -n 1)" = "CIRCLE THROUGH THREE POINTS" ] && break
+            sleep 0.1
+        done
+        [ "$(screen | head -n 1)" = "CIRCLE THROUGH THREE POINTS" ] || fail "after Ctrl-L the title is not on the first row"
+        wait_for_prompt "$last" || exit 1
+        [ "$(screen | sed -n 2p)" = "CIRCLE THROUGH THREE POINTS" ] && fail "the title twice"
+        tm send-keys -t t Enter
+        wait_for "after-0" || exit 1
+        whole=$(tm capture-pane -t t -p -S - -E -)
+        title_at=$(grep -nxF "CIRCLE THROUGH THREE POINTS" <<<"$whole" | tail -n 1 | cut -d: -f1)
+        # After the last title, the last prompt once: the copy drawn again,
+        # not a copy of the screen before it.
+        [ "$(sed -n "$((title_at + 1)),\$p" <<<"$whole" | grep -cxF -- "$last")" -eq 1 ] \
+            || fail "the copy with the result has no title of its own: $whole"
         ;;
     flow)
         # Ctrl-S holds the output, Enter, a resize, Ctrl-Q: the write that
