@@ -203,6 +203,15 @@ async function main() {
             `${program}'s labels and placeholders ${JSON.stringify(shown)} are not its prompts ${JSON.stringify(nativePrompts(program))}`);
     }
 
+    // The version as --version begins, and the licence by name.
+    const footer = await page.evaluate(`document.querySelector("footer").textContent`);
+    for (const program of [circxy, circlen]) {
+      const version = execFileSync(program, ["--version"], { encoding: "utf8" }).split("\n");
+      check(footer.includes(version[0]), `the page's foot ${JSON.stringify(footer)} lacks ${JSON.stringify(version[0])}`);
+      const licence = version.find((l) => l.startsWith("License "))?.split(" ")[1];
+      check(licence && footer.includes(`${licence} License`), `the page's foot does not name the licence ${licence}`);
+    }
+
     for (const [n, c] of cases.entries()) {
       const ids = fields[c.program];
       const unit = units[n % units.length];
