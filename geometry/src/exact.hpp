@@ -239,8 +239,8 @@ inline Halves halves(double x) {
     return {high, x - high * 0x1p24};
 }
 
-// A digit in balanced form, with its position relative to the operand's
-// lowest digit, for the products.
+// A digit as it is or in balanced form, with its position relative to the
+// operand's lowest digit, for the products.
 struct Term {
     int index;
     Halves h;
@@ -277,116 +277,67 @@ int balanced_terms(const Exact<D>& e, Term* out) {
     return n;
 }
 
-// Rows of digit products between carries: with balanced digits x =
-// x1·2^24 + x0 and y = y1·2^24 + y0 (|x1|, |y1| <= 2^23, x0 and y0 in
-// [0, 2^24)), x·y = (x1·y1 + m1)·2^48 + (m0·2^24 + x0·y0), where
-// m = x1·y0 + x0·y1 (|m| < 2^48) = m1·2^24 + m0 (|m1| <= 2^24, m0 in
-// [0, 2^24)); each product of halves is below 2^47 in magnitude and each sum
-// below 2^49, so all are exact. A row adds to a column at most one low part
-// (in [0, 2^49)) and one high part (at most 2^46 + 2^24 in magnitude), so
-// twelve rows on a carried column (in [0, 2^48)) stay below
-// 2^48 + 12·(2^49 + 2^46 + 2^24) < 2^48·(1 + 24 + 3 + 1) < 2^53 - 2^48.
-inline constexpr int rows_between_carries = 12;
-
-// Rows of digit products between carries, for the digits as they are: with
-// x = x1·2^24 + x0 and y = y1·2^24 + y0, x·y = (x1·y1 + m1)·2^48 +
-// (m0·2^24 + x0·y0), where m = x1·y0 + x0·y1 (|m| <= 2^49) = m1·2^24 + m0;
-// each product of halves is below 2^48 and each sum below 2^50, so all are
-// exact. A row adds to a column at most one low part (below 2^49) and one
-// high part (at most 2^48 + 2^25), so nine rows on a carried column (below
-// 2^48) stay below 2^48 + 9·(2^49 + 2^48 + 2^25) < 2^53 - 2^48, as carry
-// requires.
-inline constexpr int digit_rows_between_carries = 9;
-
-// out = a·b, every digit by every digit, for short numbers (where recoding
-// them would cost more than it saves); out must not be a or b, and neither
-// may be 0.
-template <int A, int B>
-void multiply_digits(const Exact<A>& a, const Exact<B>& b, Exact<A + B>& out) {
-    out.low = a.low + b.low;
-    out.high = a.high + b.high + 1;
-    assert(out.low >= Exact<A + B>::first && out.high <= Exact<A + B>::last);
-    const double* x = a.digit + (a.low - Exact<A>::first);
-    const double* y = b.digit + (b.low - Exact<B>::first);
-    double* column = out.digit + (out.low - Exact<A + B>::first);
-    const int n = a.high - a.low + 1;
-    const int m = b.high - b.low + 1;
-    Halves y_halves[Exact<B>::last - Exact<B>::first + 1];
-    for (int j = 0; j < m; ++j) y_halves[j] = halves(y[j]);
-    for (int k = 0; k <= n + m - 1; ++k) column[k] = 0.0;
-    int rows = 0;
-    for (int i = 0; i < n; ++i) {
-        const Halves xh = halves(x[i]);
-        for (int j = 0; j < m; ++j) {
-            const Halves& yh = y_halves[j];
-            const double middle = xh.high * yh.low + xh.low * yh.high;
-            const double middle_high = floor_small(middle * 0x1p-24);
-            const double middle_low = middle - middle_high * 0x1p24;
-            column[i + j] += middle_low * 0x1p24 + xh.low * yh.low;
-            column[i + j + 1] += xh.high * yh.high + middle_high;
-        }
-        if (++rows == digit_rows_between_carries) {
-            carry(out);
-            rows = 0;
-        }
+// The digits of e as they are, zero digits left out: the terms of a short
+// number, where recoding them would cost more than the zeros it skips.
+// Returns the number of terms.
+template <int D>
+int digit_terms(const Exact<D>& e, Term* out) {
+    int n = 0;
+    const int digits = e.high - e.low + 1;
+    const double* d = e.digit + (e.low - Exact<D>::first);
+    for (int i = 0; i < digits; ++i) {
+        if (d[i] != 0.0) out[n++] = {i, halves(d[i])};
     }
-    normalize(out);
+    return n;
 }
 
-// Numbers whose digit counts multiply to at most this many take
-// multiply_digits (measured: below it the recoding costs more than the zero
-// digits it skips).
+// Numbers whose digit counts multiply to at most this many are multiplied
+// digit by digit as they are (measured: below it the recoding costs more
+// than the zero digits it skips), longer ones through their balanced terms.
 inline constexpr int short_product = 36;
 
-// Carries columns 0 to top - 1 into [0, 2^48), the carries gathered in
-// column top. Each column is a whole number below 2^53 - 2^48 in magnitude
-// on entry (the bound above), so each digit plus a carry (below 2^5) stays
-// exact.
-inline void carry_columns(double* column, int top) {
-    double c = 0.0;
-    for (int k = 0; k < top; ++k) {
-        const double v = column[k] + c;
-        assert(std::fabs(v) < 0x1p53);
-        c = floor_small(v * inverse_radix);
-        column[k] = v - c * radix;
-    }
-    column[top] += c;
-}
+// Rows of term products between carries. A term x is a whole number of
+// magnitude at most 2^48 (a digit as it is, or balanced), held as x1·2^24 +
+// x0 with x0 in [0, 2^24) and |x1| <= 2^24; so with y likewise,
+// x·y = (x1·y1 + m1)·2^48 + (m0·2^24 + x0·y0), where m = x1·y0 + x0·y1
+// (|m| <= 2^49) = m1·2^24 + m0 (|m1| <= 2^25, m0 in [0, 2^24)); each product
+// of halves is below 2^48 and each sum below 2^50, so all are exact. A row
+// adds to a column at most one low part (below 2^49) and one high part (at
+// most 2^48 + 2^25), so nine rows on a carried column (below 2^48) stay
+// below 2^48 + 9·(2^49 + 2^48 + 2^25) < 2^53 - 2^48, as carry requires.
+inline constexpr int rows_between_carries = 9;
+static_assert(0x1p48 + rows_between_carries * (0x1p49 + 0x1p48 + 0x1p25) < 0x1p53 - 0x1p48);
 
-// out = a·b; out must not be a or b. Only the nonzero balanced digits are
-// multiplied, in columns that span only their products: with the terms of
-// a at relative indices 0 to X and those of b at 0 to Y, |a| and |b| are
-// below 2^(48X + 48) and 2^(48Y + 48) relatively (balanced digits of at most
-// 2^47 each), and so is the sum of any of a's rows times b. So columns 0 to
-// X + Y + 1 take the rows, and column T = X + Y + 2 only the carries: once
-// the columns below it are carried into [0, 2^48), their sum lies in
-// [0, 2^(48T)), and the top one, a whole number with |top·2^(48T)| below
-// 2·2^(48T), is -1, 0 or 1. The carried columns are then in normal form but
-// for the zeros at both ends and a top -1, trimmed as normalize does.
+// out = a·b; out must not be a or b. The terms of a and b (their digits,
+// or for longer numbers their balanced digits), each row of a's terms times
+// all of b's added into the columns of out that they reach, and carried
+// every few rows; out then normalized. The columns run from the lowest
+// terms' product to one above the highest's (its high part): out's digits
+// there, within its positions (a number of degree A + B has its top digit
+// below position 22(A + B), and the terms of a and b reach at most one
+// place above theirs, so one more place holds the highest high part).
 template <int A, int B>
 void multiply(const Exact<A>& a, const Exact<B>& b, Exact<A + B>& out) {
     out.low = 0;
     out.high = -1;
     if (a.low > a.high || b.low > b.high) return;
-    if ((a.high - a.low + 1) * (b.high - b.low + 1) <= short_product) {
-        multiply_digits(a, b, out);
-        return;
-    }
     constexpr int a_size = Exact<A>::last - Exact<A>::first + 2;
     constexpr int b_size = Exact<B>::last - Exact<B>::first + 2;
     Term x[a_size];
     Term y[b_size];
-    const int n = balanced_terms(a, x);
-    const int m = balanced_terms(b, y);
-    assert(n > 0 && m > 0);  // nonzero numbers have nonzero balanced digits
+    const bool short_numbers = (a.high - a.low + 1) * (b.high - b.low + 1) <= short_product;
+    const int n = short_numbers ? digit_terms(a, x) : balanced_terms(a, x);
+    const int m = short_numbers ? digit_terms(b, y) : balanced_terms(b, y);
+    assert(n > 0 && m > 0);  // nonzero numbers have nonzero terms
     // Positions relative to the lowest terms.
     const int x_base = x[0].index, y_base = y[0].index;
     for (int i = 0; i < n; ++i) x[i].index -= x_base;
     for (int j = 0; j < m; ++j) y[j].index -= y_base;
-    const int top_column = x[n - 1].index + y[m - 1].index + 2;
-    double column[a_size + b_size + 1];
-    assert(top_column < a_size + b_size + 1);
-    for (int k = 0; k <= top_column; ++k) column[k] = 0.0;
+    out.low = a.low + b.low + x_base + y_base;
+    out.high = out.low + x[n - 1].index + y[m - 1].index + 1;
+    assert(out.low >= Exact<A + B>::first && out.high <= Exact<A + B>::last);
+    double* column = out.digit + (out.low - Exact<A + B>::first);
+    for (int k = 0; k <= out.high - out.low; ++k) column[k] = 0.0;
     int rows = 0;
     for (int i = 0; i < n; ++i) {
         const Halves& xh = x[i].h;
@@ -400,31 +351,11 @@ void multiply(const Exact<A>& a, const Exact<B>& b, Exact<A + B>& out) {
             row[y[j].index + 1] += xh.high * yh.high + middle_high;
         }
         if (++rows == rows_between_carries) {
-            carry_columns(column, top_column);
+            carry(out);
             rows = 0;
         }
     }
-    carry_columns(column, top_column);
-    assert(column[top_column] == 0.0 || std::fabs(column[top_column]) == 1.0);
-    // Drop zero top columns, and fold a top -1 into the column below it.
-    int top = top_column;
-    for (int step = 0; step <= top_column && top > 0; ++step) {
-        if (column[top] == 0.0) {
-            --top;
-        } else if (column[top] == -1.0) {
-            column[--top] -= radix;
-        } else {
-            break;
-        }
-    }
-    int bottom = 0;
-    while (bottom < top && column[bottom] == 0.0) ++bottom;
-    assert(column[top] != 0.0);  // a product of nonzero numbers
-    out.low = a.low + b.low + x_base + y_base + bottom;
-    out.high = a.low + b.low + x_base + y_base + top;
-    assert(out.low >= Exact<A + B>::first && out.high <= Exact<A + B>::last);  // the bound at the top
-    double* to = out.digit + (out.low - Exact<A + B>::first);
-    for (int k = bottom; k <= top; ++k) to[k - bottom] = column[k];
+    normalize(out);
 }
 
 // A number as m·2^exponent with m a double of magnitude at least 1, from its
