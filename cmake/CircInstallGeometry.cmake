@@ -39,7 +39,7 @@ if(CIRC_BUILD_TESTS)
     else()
         add_test(NAME install.library
                  COMMAND ${PROJECT_SOURCE_DIR}/examples/install_library_test.sh ${PROJECT_BINARY_DIR}
-                         ${PROJECT_SOURCE_DIR}/examples/geometry ${CMAKE_CXX_COMPILER})
+                         ${PROJECT_SOURCE_DIR}/examples/geometry ${CMAKE_CXX_COMPILER} "${CMAKE_CXX_FLAGS}")
         set_tests_properties(install.library PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
     endif()
 endif()

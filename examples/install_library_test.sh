@@ -7,9 +7,12 @@
 # component) holds none of it. Exits 0 when all checks hold, 1 when one
 # fails, 77 when pkg-config is missing.
 #
-#   install_library_test.sh BUILD_DIR EXAMPLE_DIR CXX
+#   install_library_test.sh BUILD_DIR EXAMPLE_DIR CXX [CXXFLAGS]
+#
+# CXXFLAGS are those the library was compiled with, which a program that
+# links it needs too (the sanitizers' builds: their runtime).
 set -u
-build=$1 example=$2 cxx=$3
+build=$1 example=$2 cxx=$3 cxxflags=${4:-}
 . "$(dirname "$0")/../programs/tests/testlib.sh"
 need pkg-config
 scratch=$(mktemp -d)
@@ -32,7 +35,7 @@ equilateral triangle of side 1: radius 0.57735026918962573'
 # Through the CMake package, from a folder outside the tree.
 cp -r "$example" "$scratch/example"
 if cmake -S "$scratch/example" -B "$scratch/cmake-build" -DCMAKE_CXX_COMPILER="$cxx" \
-        -DCMAKE_PREFIX_PATH="$prefix" >"$scratch/log" 2>&1 &&
+        -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_PREFIX_PATH="$prefix" >"$scratch/log" 2>&1 &&
     cmake --build "$scratch/cmake-build" >>"$scratch/log" 2>&1; then
     out=$("$scratch/cmake-build/circle_example") || fail "the CMake-built example failed"
     [ "$out" = "$expected" ] || fail "the CMake-built example wrote: $out"
@@ -44,7 +47,8 @@ fi
 pcdir=$(dirname "$(find "$prefix" -name circ-geometry.pc | head -n 1)")
 flags=$(PKG_CONFIG_PATH=$pcdir pkg-config --cflags --libs circ-geometry) || fail "pkg-config knows no circ-geometry"
 # shellcheck disable=SC2086  # the flags are words
-if "$cxx" -std=c++20 -o "$scratch/pc-example" "$scratch/example/circle_example.cpp" $flags 2>"$scratch/log"; then
+if "$cxx" -std=c++20 $cxxflags -o "$scratch/pc-example" "$scratch/example/circle_example.cpp" $flags \
+    2>"$scratch/log"; then
     out=$("$scratch/pc-example") || fail "the pkg-config-built example failed"
     [ "$out" = "$expected" ] || fail "the pkg-config-built example wrote: $out"
 else
