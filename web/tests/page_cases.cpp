@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 #include "page.hpp"
 
@@ -96,6 +97,45 @@ void print(const page::Answer& a, const char* const* text) {
     }
 }
 
+// With --files FOLDER, each case is also written there for the programs'
+// test (programs_test.sh): N.program, N.input (the texts, a line each),
+// N.result (the result lines), N.unit, and the drawings N.svg and N.dxf in
+// that unit.
+const char* folder = nullptr;
+int case_number = 0;
+
+bool write_file(const char* name, const char* text, std::size_t size) {
+    char path[4096];
+    std::snprintf(path, sizeof path, "%s/%d.%s", folder, case_number, name);
+    std::FILE* f = std::fopen(path, "wb");
+    if (f == nullptr) return false;
+    const bool written = std::fwrite(text, 1, size, f) == size;
+    return std::fclose(f) == 0 && written;
+}
+
+bool write_case(page::Calculator which, const page::Answer& a, const char* const* text) {
+    constexpr const char* units[] = {"none", "mm", "in"};
+    constexpr drawing::Unit unit_values[] = {drawing::Unit::none, drawing::Unit::mm, drawing::Unit::in};
+    const int unit = case_number % 3;
+    std::string input, result;
+    for (int i = 0; i < a.fields; ++i) input += std::string(text[i]) + "\n";
+    for (int i = 0; i < a.lines; ++i) result += std::string(a.line[i]) + "\n";
+    const char* program = which == page::Calculator::circxy ? "circxy" : "circlen";
+    bool ok = write_file("program", program, std::strlen(program)) &&
+              write_file("input", input.data(), input.size()) &&
+              write_file("result", result.data(), result.size()) &&
+              write_file("unit", units[unit], std::strlen(units[unit]));
+    if (!a.drawn) return ok;
+    static char picture[256 * 1024];
+    for (const drawing::Format format : {drawing::Format::svg, drawing::Format::dxf}) {
+        drawing::Buffer buffer{picture, sizeof picture, 0, 0};
+        drawing::Report report;
+        drawing::write(a.figure, {format, unit_values[unit]}, drawing::buffer_sink(buffer), report);
+        ok = ok && write_file(format == drawing::Format::svg ? "svg" : "dxf", picture, buffer.size);
+    }
+    return ok;
+}
+
 void run(page::Calculator which, const double* v, bool odd, bool exact) {
     char texts[page::most_fields][64];
     const char* text[page::most_fields];
@@ -108,9 +148,14 @@ void run(page::Calculator which, const double* v, bool odd, bool exact) {
         }
         text[i] = texts[i];
     }
-    page::Answer a;
+    static page::Answer a;
     page::answer(which, text, a);
     print(a, text);
+    if (folder != nullptr && !write_case(which, a, text)) {
+        std::fprintf(stderr, "page_cases: cannot write case %d in %s\n", case_number, folder);
+        std::exit(1);
+    }
+    ++case_number;
 }
 
 void points(int count) {
@@ -152,8 +197,10 @@ void lengths(int count) {
 
 }  // namespace
 
+//   page_cases [COUNT [--files FOLDER]]
 int main(int argc, char** argv) {
     const int count = argc > 1 ? std::atoi(argv[1]) : 4000;
+    if (argc > 3 && std::strcmp(argv[2], "--files") == 0) folder = argv[3];
     points(count);
     lengths(count);
     return std::fflush(stdout) == 0 ? 0 : 1;
