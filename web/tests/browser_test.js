@@ -160,7 +160,7 @@ function layoutProblems(page) {
     const problems = [];
     const width = document.documentElement.clientWidth;
     if (document.documentElement.scrollWidth > width) problems.push("the page is wider than the window");
-    const items = [...document.querySelectorAll("h1, h2, p, label, input, .read, .result, button, footer")];
+    const items = [...document.querySelectorAll("h1, h2, p, label, input, select, .read, .result, button, img, footer")].filter((e) => !e.hidden);
     const boxes = items.map((e) => [e, e.getBoundingClientRect()]);
     for (const [e, r] of boxes) if (r.right > width + 0.5 || r.left < -0.5) problems.push("cut off: " + (e.id || e.textContent.slice(0, 30)));
     for (let i = 0; i < boxes.length; i++) for (let j = i + 1; j < boxes.length; j++) {
@@ -180,6 +180,10 @@ async function screenshot(page, width, height, name) {
   check(problems.length === 0, `layout at ${width} x ${height}: ${problems.join("; ")}`);
   const { data } = await page.send("Page.captureScreenshot", { format: "png" });
   fs.writeFileSync(path.join(outFolder, `${name}.png`), Buffer.from(data, "base64"));
+  // And the whole page, to look at.
+  const whole = await page.send("Page.captureScreenshot", { format: "png", captureBeyondViewport: true,
+    clip: { x: 0, y: 0, width, height: await page.evaluate("document.documentElement.scrollHeight"), scale: 1 } });
+  fs.writeFileSync(path.join(outFolder, `${name}-whole.png`), Buffer.from(whole.data, "base64"));
 }
 
 async function main() {
