@@ -7,21 +7,15 @@
 
 #include "elementary.hpp"
 #include "font.hpp"
+#include "places.hpp"
 
 namespace drawing {
 
 namespace {
 
-// Sizes on paper, in mm. Texts are measured by the height of a capital:
-// labels 2.5 mm, the title 3.5 mm, the sizes ISO 3098 names for drawings.
+// Sizes on paper, in mm (the texts' in places.hpp).
 constexpr double margin = 8;
-// The font's em, to the SVG's three decimals: capitals of 2.5005 and
-// 3.5065 mm (1493/2048 of the em).
-constexpr double label_size = 3.43;
-constexpr double title_size = 4.81;
-static_assert(label_size * cap_height >= 2.5 && title_size * cap_height >= 3.5);
-constexpr double line_gap = 1.5;   // between the lines of the result block
-constexpr double clearance = 0.6;  // round every label, from anything else
+constexpr double line_gap = 1.5;  // between the lines of the result block
 // A point's dot has a radius of an eighth of the circle's at most (for a
 // flat arc: a fortieth of its chord; without a circle: a sixteenth of the
 // points' spread), and 0.75 mm at most, so that the three dots never cover
@@ -42,144 +36,6 @@ constexpr double bar_most = 40;  // the scale bar's longest length
 
 constexpr double pi = 3.14159265358979323846;
 constexpr double degrees_per_radian = 180 / pi;
-
-struct Box {
-    double x0, y0, x1, y1;
-};
-
-Box text_box(const Item& t) {
-    const double w = advance(t.text, t.bold) * t.r;
-    const double left = t.align == Align::middle ? t.x - w / 2 : t.align == Align::end ? t.x - w : t.x;
-    return {left, t.y - ascent * t.r, left + w, t.y + descent * t.r};
-}
-
-Box grown(Box b, double by) { return {b.x0 - by, b.y0 - by, b.x1 + by, b.y1 + by}; }
-
-bool boxes_meet(const Box& a, const Box& b) {
-    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
-}
-
-// Whether the segment from a to b meets the box (Liang and Barsky's clip).
-bool segment_meets(double ax, double ay, double bx, double by, const Box& b) {
-    double t0 = 0, t1 = 1;
-    const double dx = bx - ax, dy = by - ay;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {ax - b.x0, b.x1 - ax, ay - b.y0, b.y1 - ay};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) {
-            t0 = std::max(t0, t);
-        } else {
-            t1 = std::min(t1, t);
-        }
-        if (t0 > t1) return false;
-    }
-    return true;
-}
-
-// The nearest and farthest distances from x, y to the box.
-void distances(double x, double y, const Box& b, double& nearest, double& farthest) {
-    const double nx = std::max({b.x0 - x, 0.0, x - b.x1}), ny = std::max({b.y0 - y, 0.0, y - b.y1});
-    const double fx = std::max(std::fabs(x - b.x0), std::fabs(x - b.x1));
-    const double fy = std::max(std::fabs(y - b.y0), std::fabs(y - b.y1));
-    nearest = std::sqrt(nx * nx + ny * ny);
-    farthest = std::sqrt(fx * fx + fy * fy);
-}
-
-class Layout {
-public:
-    explicit Layout(Scene& s) : s_(s) {}
-
-    Item& add(Shape shape, Layer layer, double x, double y, double x2 = 0, double y2 = 0, double r = 0) {
-        Item& i = s_.items[s_.count < items_max ? s_.count++ : items_max - 1];
-        i = Item{};
-        i.shape = shape;
-        i.layer = layer;
-        i.x = x;
-        i.y = y;
-        i.x2 = x2;
-        i.y2 = y2;
-        i.r = r;
-        return i;
-    }
-
-    // Whether box meets any item drawn so far.
-    bool taken(const Box& box) const {
-        for (int n = 0; n < s_.count; ++n) {
-            const Item& i = s_.items[n];
-            double near = 0, far = 0;
-            switch (i.shape) {
-                case Shape::circle:
-                    distances(i.x, i.y, box, near, far);
-                    if (near <= i.r && far >= i.r) return true;
-                    break;
-                case Shape::dot:
-                    distances(i.x, i.y, box, near, far);
-                    if (near <= i.r) return true;
-                    break;
-                case Shape::line:
-                case Shape::dashed_line:
-                    if (segment_meets(i.x, i.y, i.x2, i.y2, box)) return true;
-                    break;
-                case Shape::arrow_head:
-                    if (segment_meets(i.x, i.y, i.x - i.x2 * i.r, i.y - i.y2 * i.r, grown(box, i.r / 3)))
-                        return true;
-                    break;
-                case Shape::arc:
-                    for (int k = 0; k < arc_steps; ++k) {
-                        if (segment_meets(s_.arc_x[k], s_.arc_y[k], s_.arc_x[k + 1], s_.arc_y[k + 1], box))
-                            return true;
-                    }
-                    break;
-                case Shape::text:
-                    if (boxes_meet(text_box(i), box)) return true;
-                    break;
-            }
-        }
-        return false;
-    }
-
-    // Places a label near x, y: for each distance of the rings, each
-    // anchor along the way (ax, ay to x, y: t of 0 is x, y) and each
-    // direction, the first place where its box, with clearance round it,
-    // meets nothing. Gives false when there is none.
-    bool place(const char* text, double x, double y, const double (*ways)[2], int way_count, double first,
-               double ax = 0, double ay = 0, bool along = false) {
-        const double w = advance(text, false) * label_size, h = (ascent + descent) * label_size;
-        const double rings[] = {0, 2, 5, 10, 20, 40};
-        const double ts[] = {0, 0.3, -0.3};
-        for (double ring : rings) {
-            for (double t : ts) {
-                if (t != 0 && !along) continue;
-                const double px = x + t * (ax - x), py = y + t * (ay - y);
-                for (int k = 0; k < way_count; ++k) {
-                    const double ux = ways[k][0], uy = ways[k][1], d = first + clearance + ring;
-                    const double cx = px + ux * (d + w / 2), cy = py + uy * (d + h / 2);
-                    const Box box{cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2};
-                    if (taken(grown(box, clearance))) continue;
-                    Item& i = add(Shape::text, Layer::labels, cx, cy + (ascent - descent) / 2 * label_size, 0,
-                                  0, label_size);
-                    i.text = text;
-                    i.align = Align::middle;
-                    return true;
-                }
-            }
-        }
-        return false;
-    }
-
-private:
-    Scene& s_;
-};
-
-// The eight ways round a point, up and to the right first (y down).
-constexpr double r2 = 0.70710678118654752;
-constexpr double round_about[8][2] = {{r2, -r2},  {1, 0},  {0, -1}, {r2, r2},
-                                      {-r2, -r2}, {-1, 0}, {0, 1},  {-r2, r2}};
 
 // A standard scale by its index: 0 is 1:1, 1, 2, 3, ... are 2:1, 5:1,
 // 10:1, ..., -1, -2, -3, ... are 1:2, 1:5, 1:10, .... The factor, as a
@@ -214,24 +70,32 @@ const char* unit_name(Unit unit) {
     }
 }
 
-// Everything for one scale: k mm on the page per local unit.
-void draw_at(const Figure& fig, const Plan& plan, Unit unit, double k, bool bar, Scene& s) {
-    Layout l(s);
-    s.count = 0;
-    s.k = k;
-    s.x0 = 0;
-    s.y0 = 0;
-    s.has_arc = false;
+// Where the figure's parts are on the page, for the labels that name them.
+struct Anchors {
+    double x[3], y[3];            // the points
+    double dot, cross;            // the dots' radius, the centre's cross's half
+    double cx, cy;                // the centre (a whole circle)
+    double sx, sy, tip_x, tip_y;  // the chord's middle and the arrow's tip (a flat arc)
+};
+
+// The figure's geometry, first of all: the labels find their places round
+// it. Gives where its parts are.
+Anchors draw_figure(const Figure& fig, const Plan& plan, double k, Layout& l, Scene& s) {
     auto px = [&](double lx) { return lx * k; };
     auto py = [&](double ly) { return -ly * k; };
-    double x[3], y[3];
+    Anchors a{};
+    double* x = a.x;
+    double* y = a.y;
     for (int i = 0; i < 3; ++i) {
         x[i] = px(plan.lx[i]);
         y[i] = py(plan.ly[i]);
     }
 
     // The dots' size, from the circle's on the page.
-    double dot = dot_most, cross = cross_most;
+    double& dot = a.dot;
+    double& cross = a.cross;
+    dot = dot_most;
+    cross = cross_most;
     if (plan.whole) {
         dot = std::min(dot_most, plan.lr * k / 8);
         cross = std::min(cross_most, plan.lr * k / 4);
@@ -243,7 +107,7 @@ void draw_at(const Figure& fig, const Plan& plan, Unit unit, double k, bool bar,
     }
 
     // The geometry first: the labels find their places round it.
-    double cx = 0, cy = 0, tip_x = 0, tip_y = 0, sx = 0, sy = 0;
+    double &cx = a.cx, &cy = a.cy, &tip_x = a.tip_x, &tip_y = a.tip_y, &sx = a.sx, &sy = a.sy;
     if (plan.whole) {
         cx = px(plan.lcx);
         cy = py(plan.lcy);
@@ -270,36 +134,36 @@ void draw_at(const Figure& fig, const Plan& plan, Unit unit, double k, bool bar,
             s.arc_y[i] = py(ay);
         }
         s.has_arc = true;
-        Item& a = l.add(Shape::arc, Layer::circle, 0, 0);
-        a.exact = true;
-        a.ux = fig.cx;
-        a.uy = fig.cy;
-        a.ur = fig.r;
+        Item& arc = l.add(Shape::arc, Layer::circle, 0, 0);
+        arc.exact = true;
+        arc.ux = fig.cx;
+        arc.uy = fig.cy;
+        arc.ur = fig.r;
         // Counter-clockwise from start to end, the short way: from a to b or
-        // from b to a. Halves, so that no difference overflows.
+        // from b to arc. Halves, so that no difference overflows.
         double start = detail::atan2(fig.y[plan.a] * 0.5 - fig.cy * 0.5, fig.x[plan.a] * 0.5 - fig.cx * 0.5);
         double end = detail::atan2(fig.y[plan.b] * 0.5 - fig.cy * 0.5, fig.x[plan.b] * 0.5 - fig.cx * 0.5);
         double sweep = end - start;
         if (sweep < 0) sweep += 2 * pi;
         if (sweep > pi) std::swap(start, end);
-        a.start_angle = start * degrees_per_radian;
-        a.end_angle = end * degrees_per_radian;
+        arc.start_angle = start * degrees_per_radian;
+        arc.end_angle = end * degrees_per_radian;
         // An arc so nearly straight that its ends' angles, in degrees to a
         // double's digits, are one (a sagitta of 1e-300 on a chord of 2) is
         // given by its ends and its bulge instead, the tangent of a quarter
         // of its sweep: 2 sagitta / chord, positive when the arc turns
         // counter-clockwise from a to b (the centre on the left).
-        double turned = a.end_angle - a.start_angle;
+        double turned = arc.end_angle - arc.start_angle;
         if (turned < 0) turned += 360;
         if (!(turned > 1e-9)) {
-            a.bulge = true;
+            arc.bulge = true;
             const double ux = plan.lx[plan.b] - plan.lx[plan.a], uy = plan.ly[plan.b] - plan.ly[plan.a];
             const double left = ux * plan.ny - uy * plan.nx;
-            a.bulge_value = (left > 0 ? 2 : -2) * plan.sagitta / plan.chord;
-            a.ux = fig.x[plan.a];
-            a.uy = fig.y[plan.a];
-            a.ux2 = fig.x[plan.b];
-            a.uy2 = fig.y[plan.b];
+            arc.bulge_value = (left > 0 ? 2 : -2) * plan.sagitta / plan.chord;
+            arc.ux = fig.x[plan.a];
+            arc.uy = fig.y[plan.a];
+            arc.ux2 = fig.x[plan.b];
+            arc.uy2 = fig.y[plan.b];
         }
         Item& chord =
             l.add(Shape::dashed_line, Layer::construction, x[plan.a], y[plan.a], x[plan.b], y[plan.b]);
@@ -341,10 +205,17 @@ void draw_at(const Figure& fig, const Plan& plan, Unit unit, double k, bool bar,
         d.ux = fig.x[i];
         d.uy = fig.y[i];
     }
+    return a;
+}
 
-    // The labels, each where it meets nothing; one that finds no place
-    // goes to the block below the figure.
-    const char* homeless[8] = {};
+// The labels, each where it meets nothing; one that finds no place is
+// given back in homeless, for the block below the figure. Gives how many.
+int place_labels(const Figure& fig, const Plan& plan, const Anchors& a, Layout& l, Scene& s,
+                 const char* (&homeless)[labels_most]) {
+    const double* x = a.x;
+    const double* y = a.y;
+    const double dot = a.dot, cross = a.cross, cx = a.cx, cy = a.cy;
+    const double tip_x = a.tip_x, tip_y = a.tip_y, sx = a.sx, sy = a.sy;
     int homeless_count = 0;
     static constexpr const char* numbers[3] = {"1", "2", "3"};
     for (int i = 0; i < 3; ++i) {
@@ -380,8 +251,13 @@ void draw_at(const Figure& fig, const Plan& plan, Unit unit, double k, bool bar,
         if (!l.place(s.labels.sagitta, mx, my, side, 4, 0, sx, sy, true))
             homeless[homeless_count++] = s.labels.sagitta;
     }
+    return homeless_count;
+}
 
-    // The figure's box, with its labels.
+// The figure's box on the page, its labels included.
+Box figure_box(const Plan& plan, double k, const Scene& s) {
+    auto px = [&](double lx) { return lx * k; };
+    auto py = [&](double ly) { return -ly * k; };
     Box fig_box{0, 0, 0, 0};
     bool any = false;
     auto take = [&](double bx0, double by0, double bx1, double by1) {
@@ -412,9 +288,58 @@ void draw_at(const Figure& fig, const Plan& plan, Unit unit, double k, bool bar,
             }
         }
     }
+    return fig_box;
+}
 
-    // The block below the figure: the title, the results, the notes, the
-    // labels without a place, the scale and its bar.
+// The scale bar at left, top: the longest round length (1, 2 or 5 times a
+// power of ten of the unit) that is at most bar_most mm on the page, found
+// by exact comparisons of products, each correctly rounded.
+void scale_bar(Layout& l, Scene& s, Unit unit, double k, double left, double top) {
+    const double most = bar_most / k * s.half * 2;  // user units
+    double step = 1;
+    int power = 0;
+    if (std::isfinite(most) && most > 0) {
+        while (step > most) {
+            step /= 10;
+            --power;
+        }
+        while (step * 10 <= most) {
+            step *= 10;
+            ++power;
+        }
+    }
+    double length = step;
+    int digit = 1;
+    if (step * 5 <= most) {
+        length = step * 5;
+        digit = 5;
+    } else if (step * 2 <= most) {
+        length = step * 2;
+        digit = 2;
+    }
+    const double mm = length * 0.5 / s.half * k;
+    char number[numtext::number_room];
+    if (power >= 0 && power < 16) {
+        numtext::fixed(length, 0, number, sizeof number);
+    } else if (power < 0 && power >= -9) {
+        numtext::fixed(length, -power, number, sizeof number);
+    } else {
+        std::snprintf(number, sizeof number, "%de%d", digit, power);
+    }
+    std::snprintf(s.bar_label, sizeof s.bar_label, "%s%s", number, unit_name(unit));
+    const double bar_y = top + 2;
+    l.add(Shape::line, Layer::scale, left, bar_y, left + mm, bar_y);
+    l.add(Shape::line, Layer::scale, left, bar_y - 1.2, left, bar_y + 1.2);
+    l.add(Shape::line, Layer::scale, left + mm, bar_y - 1.2, left + mm, bar_y + 1.2);
+    Item& t = l.add(Shape::text, Layer::labels, left + mm + 2, bar_y + cap_height * label_size / 2, 0, 0,
+                    label_size);
+    t.text = s.bar_label;
+}
+
+// The block below the figure: the title, the results, the notes, the
+// labels without a place, the scale and its bar.
+void draw_block(const Figure& fig, const Plan& plan, Unit unit, double k, bool bar, const Box& fig_box,
+                const char* const* homeless, int homeless_count, Layout& l, Scene& s) {
     double top = fig_box.y1 + 6;
     const double left = fig_box.x0;
     auto line = [&](const char* text, double size, bool bold) {
@@ -431,7 +356,7 @@ void draw_at(const Figure& fig, const Plan& plan, Unit unit, double k, bool bar,
     for (int i = 0; i < 3; ++i) {
         if (!plan.shown[i]) line(s.labels.unshown[i], label_size, false);
     }
-    for (int i = 0; i < homeless_count && note < 4; ++i) {
+    for (int i = 0; i < homeless_count; ++i) {
         std::snprintf(s.notes[note], sizeof s.notes[note], "%s%s", homeless[i],
                       homeless[i][1] == '\0' ? ": the point's number" : "");
         line(s.notes[note++], label_size, false);
@@ -440,52 +365,11 @@ void draw_at(const Figure& fig, const Plan& plan, Unit unit, double k, bool bar,
         std::snprintf(s.notes[note], sizeof s.notes[note], "scale %s", s.scale);
         line(s.notes[note++], label_size, false);
     }
-    if (bar) {
-        // The longest round length (1, 2 or 5 times a power of ten of the
-        // unit) that is at most bar_most mm on the page, found by exact
-        // comparisons of products, each correctly rounded.
-        const double most = bar_most / k * s.half * 2;  // user units
-        double step = 1;
-        int power = 0;
-        if (std::isfinite(most) && most > 0) {
-            while (step > most) {
-                step /= 10;
-                --power;
-            }
-            while (step * 10 <= most) {
-                step *= 10;
-                ++power;
-            }
-        }
-        double length = step;
-        int digit = 1;
-        if (step * 5 <= most) {
-            length = step * 5;
-            digit = 5;
-        } else if (step * 2 <= most) {
-            length = step * 2;
-            digit = 2;
-        }
-        const double mm = length * 0.5 / s.half * k;
-        char number[numtext::number_room];
-        if (power >= 0 && power < 16) {
-            numtext::fixed(length, 0, number, sizeof number);
-        } else if (power < 0 && power >= -9) {
-            numtext::fixed(length, -power, number, sizeof number);
-        } else {
-            std::snprintf(number, sizeof number, "%de%d", digit, power);
-        }
-        std::snprintf(s.bar_label, sizeof s.bar_label, "%s%s", number, unit_name(unit));
-        const double bar_y = top + 2;
-        l.add(Shape::line, Layer::scale, left, bar_y, left + mm, bar_y);
-        l.add(Shape::line, Layer::scale, left, bar_y - 1.2, left, bar_y + 1.2);
-        l.add(Shape::line, Layer::scale, left + mm, bar_y - 1.2, left + mm, bar_y + 1.2);
-        Item& t = l.add(Shape::text, Layer::labels, left + mm + 2, bar_y + cap_height * label_size / 2, 0, 0,
-                        label_size);
-        t.text = s.bar_label;
-    }
+    if (bar) scale_bar(l, s, unit, k, left, top);
+}
 
-    // The page: everything, with a margin round it.
+// The page: everything, with a margin round it; the items moved onto it.
+void fit_page(Scene& s, const Box& fig_box) {
     Box all = fig_box;
     for (int n = 0; n < s.count; ++n) {
         const Item& i = s.items[n];
@@ -516,6 +400,22 @@ void draw_at(const Figure& fig, const Plan& plan, Unit unit, double k, bool bar,
     s.y0 = dy;
     s.width = all.x1 - all.x0 + 2 * margin;
     s.height = all.y1 - all.y0 + 2 * margin;
+}
+
+// Everything for one scale: k mm on the page per local unit.
+void draw_at(const Figure& fig, const Plan& plan, Unit unit, double k, bool bar, Scene& s) {
+    Layout l(s);
+    s.count = 0;
+    s.k = k;
+    s.x0 = 0;
+    s.y0 = 0;
+    s.has_arc = false;
+    const Anchors anchors = draw_figure(fig, plan, k, l, s);
+    const char* homeless[labels_most] = {};
+    const int homeless_count = place_labels(fig, plan, anchors, l, s, homeless);
+    const Box fig_box = figure_box(plan, k, s);
+    draw_block(fig, plan, unit, k, bar, fig_box, homeless, homeless_count, l, s);
+    fit_page(s, fig_box);
 }
 
 // Where each text stands in the user's units, for CAD: where it stands on

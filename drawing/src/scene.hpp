@@ -43,8 +43,12 @@ struct Item {
     double bulge_value = 0;
 };
 
+// The most labels placed round the figure: three points, the centre or the
+// flat arc's three, and a triangle's three sides.
+inline constexpr int labels_most = 3 + 3 + 3;
+
 // The most items a scene holds, and the points of the flat arc's polyline.
-inline constexpr int items_max = 64;
+inline constexpr int items_max = 64;  // a scene has 40 at most
 inline constexpr int arc_steps = 128;
 
 struct Scene {
@@ -66,7 +70,7 @@ struct Scene {
     const char* title;
     // Texts that items point to.
     Labels labels;
-    char notes[6][2 * numtext::number_room];
+    char notes[labels_most + 1][2 * numtext::number_room];  // the labels without a place, and the scale
     char bar_label[numtext::number_room + 8];
 };
 
