@@ -34,7 +34,7 @@ constexpr double readable = 10;
 constexpr double sheet_short = 841, sheet_long = 1189;
 constexpr double bar_most = 40;  // the scale bar's longest length
 
-constexpr double pi = 3.14159265358979323846;
+using detail::pi;
 constexpr double degrees_per_radian = 180 / pi;
 
 // A standard scale by its index: 0 is 1:1, 1, 2, 3, ... are 2:1, 5:1,
