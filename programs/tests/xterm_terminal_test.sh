@@ -137,6 +137,9 @@ if [ "$scenario" = keeps ] && [ -n "$keeps_file" ]; then
 fi
 
 size_before=$(window_size)
+# Keys typed before the shell reads its terminal can be lost (xterm gets them
+# first): type once the shell's prompt stands on the screen.
+wait_for '$' || exit 1
 xdotool type --delay 5 "for i in \$(seq 30); do echo old-line-\$i; done; '$program' $input; echo after-\$?"
 xdotool key Return
 
