@@ -44,13 +44,13 @@ std::int16_t isect(double x1, double y1, double x2, double y2, double x3, double
     const detail::Approximation divisor = approximate(det);
     // Cramer's rule with P1 as the origin: the first line's moment
     // x1·y2 − x2·y1 vanishes there, and the second's is formed from
-    // differences, so coordinates far from the origin cost no digits. The
-    // quotient n/det is taken in the divisor's unit, so that a divisor
-    // beyond the doubles (or below them) divides all the same.
+    // differences, so coordinates far from the origin cost no digits. Each
+    // quotient is taken in the divisor's unit, so that a divisor beyond the
+    // doubles (or below them) divides all the same, and a line along an
+    // axis keeps its coordinate exactly (0 over any divisor is 0).
     const double n = (x3 - x1) * (y4 - y1) - (x4 - x1) * (y3 - y1);
-    const double ratio = std::ldexp(n / divisor.mantissa, -divisor.exponent);
-    x = x1 - ratio * (x2 - x1);
-    y = y1 - ratio * (y2 - y1);
+    x = x1 - std::ldexp(n * (x2 - x1) / divisor.mantissa, -divisor.exponent);
+    y = y1 - std::ldexp(n * (y2 - y1) / divisor.mantissa, -divisor.exponent);
     return 1;
 }
 

@@ -224,6 +224,8 @@ TEST(Isect, MeetingPointOrZero) {
         {"a line of one point", 1, 1, 1, 1, 0, 2, 2, 0, 0, 0, 0},
         // The determinant, -2^-60 exactly, rounds to 0: still not parallel.
         {"nearly parallel", 0, 0, 1, 1, 0x1p-60, 1, 1, 2, 1, -0x1p60, -0x1p60},
+        // Meeting beyond the doubles: the vertical line keeps its x.
+        {"a vertical line and one nearly parallel to it", 0, 0, 0, 1, 1, 0, 1 - 0x1p-53, 1e300, 1, 0, INFINITY},
         {"parallel at the ends of the doubles", -1e308, 1e308, 1e308, -1e308, -1e308, 1.5e308, 1.5e308,
          -1e308, 0, 0, 0},
         {"far from the origin", 500000, 5000000, 500002, 5000002, 500000, 5000002, 500002, 5000000, 1, 500001,
@@ -234,7 +236,11 @@ TEST(Isect, MeetingPointOrZero) {
         double x = -7, y = -7;
         EXPECT_EQ(geometry::isect(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4, x, y), c.result) << c.name;
         EXPECT_NEAR(x, c.x, tolerance * std::max(1.0, std::fabs(c.x))) << c.name;
-        EXPECT_NEAR(y, c.y, tolerance * std::max(1.0, std::fabs(c.y))) << c.name;
+        if (std::isinf(c.y)) {
+            EXPECT_EQ(y, c.y) << c.name;
+        } else {
+            EXPECT_NEAR(y, c.y, tolerance * std::max(1.0, std::fabs(c.y))) << c.name;
+        }
     }
     double x = -7, y = -7;
     EXPECT_EQ(geometry::isect(0, 0, NAN, 1, 0, 1, 1, 0, x, y), 0);

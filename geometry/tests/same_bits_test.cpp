@@ -219,8 +219,8 @@ TEST(SameBits, ArithmeticRoutines) {
         {"circr, flat", circr_digest, 1, 0xaddce79b6366a8deu},
         {"circr, needles", circr_digest, 2, 0xcf1bf3b54f94b649u},
         {"circr, tiny to huge", circr_digest, 3, 0x41594b33e6a5a965u},
-        {"isect, any lines", isect_digest, 0, 0x2e22b6029e641b62u},
-        {"isect, nearly parallel", isect_digest, 1, 0x07f824420ef5113bu},
+        {"isect, any lines", isect_digest, 0, 0xf3c675c74cba9b7au},
+        {"isect, nearly parallel", isect_digest, 1, 0x9c76256cff39a1beu},
     };
     // clang-format on
     for (const Recorded& row : rows) EXPECT_EQ(hex(row.digest(row.family)), hex(row.recorded)) << row.name;

@@ -51,7 +51,8 @@ void apex(double x1, double y1, double d1, double x2, double y2, double d2, doub
 // Two points of the perpendicular bisector of the segment P1 P2: the apexes
 // of the equilateral triangles on it, (xa, ya) to the right of the directed
 // line P1 to P2 and (xb, yb) to its left, each at the height |P1 P2|·√3/2.
-// For P1 = P2 the outputs are NaN.
+// For P1 = P2, and for a segment longer than the largest double, the
+// outputs are NaN.
 void bisect(double x1, double y1, double x2, double y2, double& xa, double& ya, double& xb, double& yb);
 
 // The meeting point (x, y) of the line through P1 and P2 and the line through
