@@ -18,18 +18,16 @@
 // created before the first prompt.
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "console/console.hpp"
 #include "drawing/drawing.hpp"
 #include "frontend/batch.hpp"
 #include "frontend/command_line.hpp"
 #include "frontend/drawing.hpp"
+#include "frontend/figure.hpp"
 #include "frontend/finish.hpp"
 #include "frontend/start.hpp"
-#include "frontend/triangle.hpp"
 #include "geometry/geometry.hpp"
-#include "numtext/numtext.hpp"
 
 namespace {
 
@@ -102,9 +100,6 @@ int ask_lengths() {
     return defaulted;
 }
 
-// A length as the results print it: six decimals.
-constexpr int decimals = 6;
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,42 +145,9 @@ int main(int argc, char** argv) {
         }
     }
     if (drawing.path != nullptr) {
-        const double typed[3] = {length12, length13, length23};
-        // The accepted triangle, in the dialogue's numbering, with its sides
-        // as the prompts show values and the results as printed.
-        double x3 = 0.0, y3 = 0.0, cx = 0.0, cy = 0.0;
-        frontend::lay_out_triangle(typed[0], typed[1], typed[2], x3, y3, cx, cy);
-        char sides[3][numtext::number_room + 16];
-        const char* const side_names[3] = {"1-2", "1-3", "2-3"};
-        for (int i = 0; i < 3; ++i) {
-            // As the prompts show it, unless that has no digit but 0 for a
-            // side that is not 0 (1e-17 shows "0"): then with the digits
-            // that give it back.
-            char shown[numtext::number_room];
-            numtext::shown(typed[i], shown, sizeof shown);
-            if (typed[i] != 0 && std::strpbrk(shown, "123456789") == nullptr)
-                numtext::shortest(typed[i], shown, sizeof shown);
-            std::snprintf(sides[i], sizeof sides[i], "%s = %s", side_names[i], shown);
-        }
-        char radius_line[numtext::number_room + 16], diameter_line[numtext::number_room + 16];
-        char number[numtext::number_room];
-        std::snprintf(radius_line, sizeof radius_line, "RADIUS = %s",
-                      numtext::fixed(radius, decimals, number, sizeof number));
-        std::snprintf(diameter_line, sizeof diameter_line, "DIAMETER = %s",
-                      numtext::fixed(2.0 * radius, decimals, number, sizeof number));
-        const drawing::Figure figure = {
-            .title = frontend::title,
-            .x = {0.0, typed[0], x3},
-            .y = {0.0, 0.0, y3},
-            .circle = true,
-            .cx = cx,
-            .cy = cy,
-            .r = radius,
-            .triangle = true,
-            .sides = {sides[0], sides[1], sides[2]},
-            .results = {radius_line, diameter_line},
-            .decimals = decimals,
-        };
+        // The accepted triangle, in the dialogue's numbering.
+        frontend::FigureTexts texts;
+        const drawing::Figure figure = frontend::lengths_figure(length12, length13, length23, radius, texts);
         if (!frontend::end_drawing(name, drawing, figure)) status = frontend::exit_failure;
     }
     return status;

@@ -18,25 +18,14 @@
 #include "frontend/batch.hpp"
 #include "frontend/command_line.hpp"
 #include "frontend/drawing.hpp"
+#include "frontend/figure.hpp"
 #include "frontend/finish.hpp"
 #include "frontend/start.hpp"
 #include "geometry/geometry.hpp"
-#include "numtext/numtext.hpp"
 
 namespace {
 
 constexpr const char* name = "circxy";
-
-const char* no_circle_message(geometry::CircleStatus c) {
-    switch (c) {
-        case geometry::CircleStatus::coincide: return "NO CIRCLE THROUGH THOSE POINTS - TWO OF THEM COINCIDE";
-        case geometry::CircleStatus::collinear:
-            return "NO CIRCLE THROUGH THOSE POINTS - THEY LIE ON ONE LINE";
-        case geometry::CircleStatus::too_large:
-            return "NO CIRCLE THROUGH THOSE POINTS - THE CIRCLE IS TOO LARGE";
-        default: return "NO CIRCLE THROUGH THOSE POINTS - COORDINATES OUT OF RANGE";
-    }
-}
 
 // The result of a set, for values given on the command line and for files
 // of sets.
@@ -50,7 +39,7 @@ void answer(geometry::CircleStatus circle, double cx, double cy, double r, front
             case geometry::CircleStatus::too_large: a.status = "too_large"; break;
             default: a.status = "out_of_range"; break;
         }
-        a.message = no_circle_message(circle);
+        a.message = frontend::no_circle_message(circle);
         return;
     }
     a.status = "ok";
@@ -88,9 +77,6 @@ constexpr frontend::Usage usage = {
     .family = &family,
 };
 
-// A length as the results print it: four decimals.
-constexpr int decimals = 4;
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,24 +104,9 @@ int main(int argc, char** argv) {
     double cx = 0.0, cy = 0.0, r = 0.0;
     const geometry::CircleStatus circle = geometry::circ3(x1, y1, x2, y2, x3, y3, cx, cy, r);
     const bool found = circle == geometry::CircleStatus::found;
-    // The drawing's labels: the result's lines, with the digits printed.
-    char radius_line[numtext::number_room + 32] = {}, centre_line[2 * numtext::number_room + 48] = {};
-    char a[numtext::number_room], b[numtext::number_room];
-    std::snprintf(radius_line, sizeof radius_line, "radius of circle = %s",
-                  numtext::fixed(r, decimals, a, sizeof a));
-    std::snprintf(centre_line, sizeof centre_line, "circle center coordinates (x,y) = (%s, %s)",
-                  numtext::fixed(cx, decimals, a, sizeof a), numtext::fixed(cy, decimals, b, sizeof b));
-    const drawing::Figure figure = {
-        .title = found ? frontend::title : no_circle_message(circle),
-        .x = {x1, x2, x3},
-        .y = {y1, y2, y3},
-        .circle = found,
-        .cx = cx,
-        .cy = cy,
-        .r = r,
-        .results = {found ? radius_line : nullptr, found ? centre_line : nullptr},
-        .decimals = decimals,
-    };
+    const double xs[3] = {x1, x2, x3}, ys[3] = {y1, y2, y3};
+    frontend::FigureTexts texts;
+    const drawing::Figure figure = frontend::points_figure(xs, ys, circle, cx, cy, r, texts);
     if (given) {
         frontend::Answer given_answer;
         answer(circle, cx, cy, r, given_answer);
@@ -145,7 +116,7 @@ int main(int argc, char** argv) {
     }
     if (!found) {
         status = frontend::finish(name, frontend::exit_failure);  // the dialogue first
-        std::fprintf(stderr, "%s\n", no_circle_message(circle));
+        std::fprintf(stderr, "%s\n", frontend::no_circle_message(circle));
         frontend::end_drawing(name, drawing, figure);
         return status;
     }

@@ -10,8 +10,7 @@
 #include <cstring>
 
 #include "console/stream.hpp"
-#include "frontend/start.hpp"
-#include "frontend/triangle.hpp"
+#include "frontend/figure.hpp"
 #include "geometry/geometry.hpp"
 
 namespace page {
@@ -80,43 +79,17 @@ void read(const Field& f, const char* text, Reading& r) {
     shown_exactly(r.value, r.shown, sizeof r.shown);
 }
 
-const char* no_circle_message(geometry::CircleStatus c) {
-    switch (c) {
-        case geometry::CircleStatus::coincide: return "NO CIRCLE THROUGH THOSE POINTS - TWO OF THEM COINCIDE";
-        case geometry::CircleStatus::collinear:
-            return "NO CIRCLE THROUGH THOSE POINTS - THEY LIE ON ONE LINE";
-        case geometry::CircleStatus::too_large:
-            return "NO CIRCLE THROUGH THOSE POINTS - THE CIRCLE IS TOO LARGE";
-        default: return "NO CIRCLE THROUGH THOSE POINTS - COORDINATES OUT OF RANGE";
-    }
-}
-
 void circxy(Answer& a) {
-    constexpr int decimals = 4;
     const double x1 = a.reading[0].value, y1 = a.reading[1].value, x2 = a.reading[2].value,
                  y2 = a.reading[3].value, x3 = a.reading[4].value, y3 = a.reading[5].value;
     double cx = 0.0, cy = 0.0, r = 0.0;
     const geometry::CircleStatus status = geometry::circ3(x1, y1, x2, y2, x3, y3, cx, cy, r);
     a.found = status == geometry::CircleStatus::found;
     a.drawn = true;
-    char n1[numtext::number_room], n2[numtext::number_room];
-    std::snprintf(a.results[0], sizeof a.results[0], "radius of circle = %s",
-                  numtext::fixed(r, decimals, n1, sizeof n1));
-    std::snprintf(a.results[1], sizeof a.results[1], "circle center coordinates (x,y) = (%s, %s)",
-                  numtext::fixed(cx, decimals, n1, sizeof n1), numtext::fixed(cy, decimals, n2, sizeof n2));
-    a.figure = {
-        .title = a.found ? frontend::title : no_circle_message(status),
-        .x = {x1, x2, x3},
-        .y = {y1, y2, y3},
-        .circle = a.found,
-        .cx = cx,
-        .cy = cy,
-        .r = r,
-        .results = {a.found ? a.results[0] : nullptr, a.found ? a.results[1] : nullptr},
-        .decimals = decimals,
-    };
+    const double xs[3] = {x1, x2, x3}, ys[3] = {y1, y2, y3};
+    a.figure = frontend::points_figure(xs, ys, status, cx, cy, r, a.texts);
     if (!a.found) {
-        std::snprintf(a.line[0], sizeof a.line[0], "%s", no_circle_message(status));
+        std::snprintf(a.line[0], sizeof a.line[0], "%s", frontend::no_circle_message(status));
         a.lines = 1;
         return;
     }
@@ -128,7 +101,6 @@ void circxy(Answer& a) {
 }
 
 void circlen(Answer& a) {
-    constexpr int decimals = 6;
     const double l[3] = {a.reading[0].value, a.reading[1].value, a.reading[2].value};
     double r = 0.0;
     // As circlen decides: a triangle, whose diameter prints as a number.
@@ -145,39 +117,7 @@ void circlen(Answer& a) {
     a.lines = 2;
     a.exact[0] = r, a.exact[1] = 2.0 * r;
     a.exacts = 2;
-
-    // The accepted triangle, in the dialogue's numbering, with its sides as
-    // the prompts show values and the results as printed.
-    double x3 = 0.0, y3 = 0.0, cx = 0.0, cy = 0.0;
-    frontend::lay_out_triangle(l[0], l[1], l[2], x3, y3, cx, cy);
-    const char* const side_names[3] = {"1-2", "1-3", "2-3"};
-    char number[numtext::number_room];
-    for (int i = 0; i < 3; ++i) {
-        // As the prompts show it, unless that has no digit but 0 for a side
-        // that is not 0 (1e-17 shows "0"): then with the digits that give it
-        // back.
-        numtext::shown(l[i], number, sizeof number);
-        if (l[i] != 0 && std::strpbrk(number, "123456789") == nullptr)
-            numtext::shortest(l[i], number, sizeof number);
-        std::snprintf(a.sides[i], sizeof a.sides[i], "%s = %s", side_names[i], number);
-    }
-    std::snprintf(a.results[0], sizeof a.results[0], "RADIUS = %s",
-                  numtext::fixed(r, decimals, number, sizeof number));
-    std::snprintf(a.results[1], sizeof a.results[1], "DIAMETER = %s",
-                  numtext::fixed(2.0 * r, decimals, number, sizeof number));
-    a.figure = {
-        .title = frontend::title,
-        .x = {0.0, l[0], x3},
-        .y = {0.0, 0.0, y3},
-        .circle = true,
-        .cx = cx,
-        .cy = cy,
-        .r = r,
-        .triangle = true,
-        .sides = {a.sides[0], a.sides[1], a.sides[2]},
-        .results = {a.results[0], a.results[1]},
-        .decimals = decimals,
-    };
+    a.figure = frontend::lengths_figure(l[0], l[1], l[2], r, a.texts);
 }
 
 }  // namespace

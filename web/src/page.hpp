@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "drawing/drawing.hpp"
+#include "frontend/figure.hpp"
 #include "numtext/numtext.hpp"
 
 namespace page {
@@ -33,12 +34,11 @@ struct Answer {
     bool found;  // circxy's points determine a circle; circlen's lengths are accepted
     bool drawn;  // whether there is a drawing: always for circxy, for accepted lengths for circlen
     int lines;   // 2 result lines, or 1 message
-    char line[2][line_room];  // as printed, without line ends
-    int exacts;               // 3 or 2 when found, else 0
-    double exact[3];          // circxy's centre x, y and radius; circlen's radius and diameter
-    drawing::Figure figure;   // what the drawing shows, when drawn
-    char sides[3][numtext::number_room + 16];  // the figure's texts
-    char results[2][line_room];
+    char line[2][line_room];      // as printed, without line ends
+    int exacts;                   // 3 or 2 when found, else 0
+    double exact[3];              // circxy's centre x, y and radius; circlen's radius and diameter
+    drawing::Figure figure;       // what the drawing shows, when drawn, as the program draws it
+    frontend::FigureTexts texts;  // the figure's texts
 };
 
 // The number of the calculator's fields, their labels, as its prompts name
