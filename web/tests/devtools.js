@@ -14,7 +14,7 @@ async function launch(chromium, { width = 1280, height = 800 } = {}) {
   const args = [
     "--headless=new", "--remote-debugging-pipe", `--user-data-dir=${profile}`, "--no-first-run",
     "--no-default-browser-check", "--disable-gpu", "--disable-extensions", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync", "--hide-scrollbars", "--mute-audio",
+    "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage", "--hide-scrollbars", "--mute-audio",
     `--window-size=${width},${height}`, "about:blank",
   ];
   // Chromium's sandbox refuses to run as root.
