@@ -301,6 +301,32 @@ bool scaled_back(double c, double up, double down, double& out) {
     return c == 0.0 || (std::isnormal(out) && out * down == c);
 }
 
+// Whether some choice of coordinates inside their intervals puts the points
+// on one line, decided in stages, each taken only where the one before
+// leaves the question open:
+//   A. a bounded approximation of the area, against a bound of what the
+//      moves can change it by (certainly_off_line) and then the intervals'
+//      reaches at their corners (collinear_at_corners);
+//   B. where refine gives a closer area (the quick path's area distilled
+//      from its exact products, which it does where the area's relative
+//      error exceeds area_precision, for the circle as well), stage A again
+//      on it if A left the question open;
+//   C. the exact area over the intervals' exact reaches (may_be_collinear),
+//      exact_area giving it.
+// area is left as refined.
+template <class Refine, class ExactArea>
+bool may_lie_on_one_line(const detail::StoredPoint (&p)[3], Bounded& area, const Refine& refine,
+                         const ExactArea& exact_area) {
+    Line line = detail::quick_collinear(p, area);
+    if (line == Line::on) return true;
+    if (refine(area)) {
+        if (line == Line::open) line = detail::quick_collinear(p, area);
+        if (line == Line::on) return true;
+    }
+    if (line == Line::off) return false;
+    return may_be_collinear(p, exact_area());
+}
+
 }  // namespace
 
 namespace detail {
@@ -365,26 +391,22 @@ CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, d
         Bounded cross = detail::minus(detail::lane(terms, 0), detail::lane(terms, 1));
         // Nearly collinear points cancel in the area. Its bound mostly
         // decides the line all the same (the moves reach far beyond it); the
-        // terms are distilled from their exact products where it does not, and for the
-        // circle where the area's relative error would leave a rounding of
-        // the outputs undecided more than once in 2^12 calls.
-        const auto imprecise = [](const Bounded& b) {
-            return !(b.error <= std::fabs(b.hi) * detail::area_precision);
+        // terms are distilled from their exact products where it does not,
+        // and for the circle where the area's relative error would leave a
+        // rounding of the outputs undecided more than once in 2^12 calls.
+        const auto distill = [&](Bounded& area) {
+            if (area.error <= std::fabs(area.hi) * detail::area_precision) return false;
+            area = detail::distilled_cross(detail::lane(u, 0), detail::lane(v, 1), detail::lane(u, 1),
+                                           detail::lane(v, 0));
+            return true;
         };
-        Line line = detail::quick_collinear(p, cross);
-        if (line == Line::on) return CircleStatus::collinear;
-        if (imprecise(cross)) {
-            cross = detail::distilled_cross(detail::lane(u, 0), detail::lane(v, 1), detail::lane(u, 1),
-                                            detail::lane(v, 0));
-            if (line == Line::open) line = detail::quick_collinear(p, cross);
-            if (line == Line::on) return CircleStatus::collinear;
-        }
-        if (line == Line::open) {
+        const auto exact_area = [&]() -> const Exact<2>& {
             if (handover != nullptr) ++handover->decisions;
             exact_sides(p, exact);
             have_exact = true;
-            if (may_be_collinear(p, exact.cross)) return CircleStatus::collinear;
-        }
+            return exact.cross;
+        };
+        if (may_lie_on_one_line(p, cross, distill, exact_area)) return CircleStatus::collinear;
         quick_circle<false>(x1, y1, u, v, cross, 1.0, quick_x, quick_y, quick_r);
         // A centre coordinate that is exactly 0 has no rounding to settle.
         if (!quick_x || !quick_y) {
@@ -397,15 +419,16 @@ CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, d
         exact_sides(p, exact);
         have_exact = true;
         // The area's approximation, within 2^-51 of it, as a bounded value
-        // when it is a normal double: the quick decision first.
+        // when it is a normal double (else, or on the exact path alone, one
+        // that decides nothing): stage A first.
         const Approximation a = approximate(exact.cross);
-        const double area = std::ldexp(a.mantissa, a.exponent);
-        Line line = Line::open;
-        if (quick_allowed && std::isnormal(area))
-            line = detail::quick_collinear(
-                p, Bounded{area, 0.0, std::fabs(area) * detail::approximate_area_error});
-        if (line == Line::on || (line == Line::open && may_be_collinear(p, exact.cross)))
-            return CircleStatus::collinear;
+        const double approximation = std::ldexp(a.mantissa, a.exponent);
+        Bounded area{0.0, 0.0, std::numeric_limits<double>::infinity()};
+        if (quick_allowed && std::isnormal(approximation))
+            area = Bounded{approximation, 0.0, std::fabs(approximation) * detail::approximate_area_error};
+        const auto nothing_closer = [](Bounded&) { return false; };
+        const auto exact_area = [&]() -> const Exact<2>& { return exact.cross; };
+        if (may_lie_on_one_line(p, area, nothing_closer, exact_area)) return CircleStatus::collinear;
         if (quick_allowed) scaled_circle(x1, y1, x2, y2, x3, y3, quick_x, quick_y, quick_r);
     }
 
