@@ -101,28 +101,41 @@ bool Layout::taken(const Box& box) const {
 }
 
 bool Layout::place(const char* text, double x, double y, const double (*ways)[2], int way_count, double first,
-                   double ax, double ay, bool along) {
+                   double ax, double ay, bool along, int preferred) {
     const double w = advance(text, false) * label_size, h = (ascent + descent) * label_size;
-    const double rings[] = {0, 2, 5, 10, 20, 40};
-    const double ts[] = {0, 0.3, -0.3};
+    // Every candidate, scored by how far it lies from what it names, mm:
+    // its ring, a way after the preferred ones 4 more, a place along the
+    // way 5 more for each whole of it; the nearest free one wins, the first
+    // of equals.
+    const double rings[] = {0, 1, 2, 3.5, 5, 7.5, 10, 15, 20, 30, 40};
+    const double ts[] = {0, 0.25, -0.25, 0.4, -0.4};
+    double best = 0, best_x = 0, best_y = 0;
+    bool found = false;
     for (double ring : rings) {
+        if (found && ring >= best) break;  // nothing further out scores better
         for (double t : ts) {
             if (t != 0 && !along) continue;
             const double px = x + t * (ax - x), py = y + t * (ay - y);
             for (int k = 0; k < way_count; ++k) {
+                const double score = ring + (k >= preferred ? 4 : 0) + std::fabs(t) * 5;
+                if (found && score >= best) continue;
                 const double ux = ways[k][0], uy = ways[k][1], d = first + clearance + ring;
                 const double cx = px + ux * (d + w / 2), cy = py + uy * (d + h / 2);
                 const Box box{cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2};
                 if (taken(grown(box, clearance))) continue;
-                Item& i = add(Shape::text, Layer::labels, cx, cy + (ascent - descent) / 2 * label_size, 0, 0,
-                              label_size);
-                i.text = text;
-                i.align = Align::middle;
-                return true;
+                found = true;
+                best = score;
+                best_x = cx;
+                best_y = cy;
             }
         }
     }
-    return false;
+    if (!found) return false;
+    Item& i = add(Shape::text, Layer::labels, best_x, best_y + (ascent - descent) / 2 * label_size, 0, 0,
+                  label_size);
+    i.text = text;
+    i.align = Align::middle;
+    return true;
 }
 
 }  // namespace drawing

@@ -35,12 +35,13 @@ public:
     // Whether box meets any item drawn so far.
     bool taken(const Box& box) const;
 
-    // Places a label near x, y: for each distance of the rings, each
-    // anchor along the way (ax, ay to x, y: t of 0 is x, y) and each
-    // direction, the first place where its box, with clearance round it,
-    // meets nothing. Gives false when there is none.
+    // Places a label near x, y: of the places at each distance of the
+    // rings (first mm and more), each anchor along the way (ax, ay to x, y:
+    // t of 0 is x, y) and each direction, the nearest one where its box,
+    // with clearance round it, meets nothing, the first preferred ways
+    // before the others. Gives false when there is none.
     bool place(const char* text, double x, double y, const double (*ways)[2], int way_count, double first,
-               double ax = 0, double ay = 0, bool along = false);
+               double ax = 0, double ay = 0, bool along = false, int preferred = 8);
 
 private:
     Scene& s_;

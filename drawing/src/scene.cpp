@@ -236,7 +236,8 @@ int place_labels(const Figure& fig, const Plan& plan, const Anchors& a, Layout& 
                 ny = -ny;
             }
             const double ways[6][2] = {{nx, ny}, {-nx, -ny}, {0, -1}, {0, 1}, {1, 0}, {-1, 0}};
-            if (!l.place(fig.sides[side], mx, my, ways, 6, 0, x[i], y[i], true))
+            // Across the side, on either hand, before any other way.
+            if (!l.place(fig.sides[side], mx, my, ways, 6, 0, x[i], y[i], true, 2))
                 homeless[homeless_count++] = fig.sides[side];
         }
     }
@@ -246,9 +247,9 @@ int place_labels(const Figure& fig, const Plan& plan, const Anchors& a, Layout& 
             homeless[homeless_count++] = s.labels.to_centre;
         const double mx = (sx + tip_x) / 2, my = (sy + tip_y) / 2;
         const double side[4][2] = {{-plan.ny, -plan.nx}, {plan.ny, plan.nx}, {0, -1}, {0, 1}};
-        if (!l.place(s.labels.chord, mx, my, side, 4, 0, sx, sy, true))
+        if (!l.place(s.labels.chord, mx, my, side, 4, 0, sx, sy, true, 2))
             homeless[homeless_count++] = s.labels.chord;
-        if (!l.place(s.labels.sagitta, mx, my, side, 4, 0, sx, sy, true))
+        if (!l.place(s.labels.sagitta, mx, my, side, 4, 0, sx, sy, true, 2))
             homeless[homeless_count++] = s.labels.sagitta;
     }
     return homeless_count;
