@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/stream.hpp"
+#include "numtext/numtext.hpp"
 #include "streams.hpp"
 
 namespace {
@@ -179,6 +180,25 @@ TEST(Vpr, FixedTextIsPrintfs) {
         EXPECT_EQ(shown(v, "lf"), shown(v, printf_format(v, "lf").c_str())) << v;
         const float f = static_cast<float>(v);
         EXPECT_EQ(shown(f, "f"), shown(f, printf_format(f, "f").c_str())) << f;
+    }
+}
+
+// A value as the prompts show it is numtext's shown text, which the
+// drawing's labels use: the same for every kind of value, the largest ones
+// (printf's digits) and the smallest (no decimals left) included.
+TEST(Vpr, ShownAsNumtextShowsIt) {
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<int> exponent(-330, 330);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    for (int k = 0; k < 3000; ++k) {
+        const double v = mantissa(random) * std::pow(10.0, exponent(random) / 10);
+        char text[numtext::number_room];
+        EXPECT_EQ(shown(v, "lf"), numtext::shown(v, text, sizeof text)) << v;
+    }
+    for (const double v : {0.0, -0.0, 1e-10, 5e-10, 0.1, 2.5, 1234567.891, 1e300, -1.7976931348623157e308,
+                           std::numeric_limits<double>::infinity(), std::nan("")}) {
+        char text[numtext::number_room];
+        EXPECT_EQ(shown(v, "lf"), numtext::shown(v, text, sizeof text)) << v;
     }
 }
 
