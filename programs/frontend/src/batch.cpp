@@ -91,6 +91,7 @@ void take(Reader& r, const char* text, std::size_t length, bool too_long) {
         report(r, line.problem);
     } else {
         family.solve(line.values, answer);
+        record.numbers = true;
         record.answer = &answer;
         if (!answer.found) r.tally.no_result = true;
     }
@@ -182,6 +183,7 @@ int write_given(const Usage& usage, const Request& request, const Answer& answer
         record.fields[i] = request.texts[i];
         record.lengths[i] = std::strlen(request.texts[i]);
     }
+    record.numbers = true;
     record.answer = &answer;
     output.used = 0;
     write_header(output, family, style);

@@ -4,13 +4,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fixed.hpp"
+
 namespace frontend {
 
 namespace {
 
 // Room for any double written here: 309 digits, a sign, a point and 17
 // decimals, or the shortest form.
-constexpr std::size_t number_room = 340;
+constexpr std::size_t number_room = fixed_room > 40 ? fixed_room : 40;
 
 void make_room(Output& out, std::size_t n) {
     if (out.room - out.used < n) flush(out);
@@ -35,16 +37,15 @@ void put(Output& out, char c) {
 }
 
 // A double as the style says: the dialogue's fixed decimals, or the
-// shortest text that reads back. Both are exact: to_chars rounds the
-// double's own value correctly (ties to even, as printf does).
+// shortest text that reads back. Both are exact: write_fixed rounds the
+// double's own value correctly (ties to even, as printf does), and so does
+// to_chars.
 void put_number(Output& out, const Style& style, double v) {
     make_room(out, number_room);
     char* first = out.data + out.used;
-    char* last = out.data + out.room;
-    const std::to_chars_result r =
-        style.exact ? std::to_chars(first, last, v)
-                    : std::to_chars(first, last, v, std::chars_format::fixed, style.digits);
-    out.used = static_cast<std::size_t>(r.ptr - out.data);
+    char* end =
+        style.exact ? std::to_chars(first, out.data + out.room, v).ptr : write_fixed(v, style.digits, first);
+    out.used = static_cast<std::size_t>(end - out.data);
 }
 
 void put_line_number(Output& out, long line) {
@@ -53,29 +54,35 @@ void put_line_number(Output& out, long line) {
     out.used = static_cast<std::size_t>(r.ptr - out.data);
 }
 
-// A text as a csv field: in quotes, with its quotes doubled, when it holds
-// a comma or a quote. Control characters (a carriage return, a NUL byte),
-// which a reader may take for a line end or an end of the text, become
-// '?', as in tsv.
-void put_csv(Output& out, const char* text, std::size_t n) {
-    bool quote = false;
-    for (std::size_t i = 0; i < n && !quote; ++i) quote = text[i] == ',' || text[i] == '"';
-    if (quote) put(out, '"');
+// Whether text[0, n) holds a byte that csv or tsv must not write as it is:
+// a control character (a tab, a carriage return, a NUL byte), and for csv a
+// comma or a quote.
+bool needs_care(const char* text, std::size_t n, bool csv) {
     for (std::size_t i = 0; i < n; ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == '"') put(out, '"');
-        put(out, c < 0x20 ? '?' : text[i]);
+        if (c < 0x20 || (csv && (c == ',' || c == '"'))) return true;
     }
-    if (quote) put(out, '"');
+    return false;
 }
 
-// A text as a tsv field, which has no quoting: control characters (a tab, a
-// line end) become '?'.
-void put_tsv(Output& out, const char* text, std::size_t n) {
+// A text as a csv field: in quotes, with its quotes doubled, when it holds
+// a comma or a quote. Control characters, which a reader may take for a
+// line end or an end of the text, become '?', as in tsv, which has no
+// quoting.
+void put_csv_or_tsv(Output& out, const char* text, std::size_t n, bool csv) {
+    if (!needs_care(text, n, csv)) {
+        put(out, text, n);
+        return;
+    }
+    bool quote = false;
+    for (std::size_t i = 0; i < n && csv && !quote; ++i) quote = text[i] == ',' || text[i] == '"';
+    if (quote) put(out, '"');
     for (std::size_t i = 0; i < n; ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '"' && quote) put(out, '"');
         put(out, c < 0x20 ? '?' : text[i]);
     }
+    if (quote) put(out, '"');
 }
 
 // The length of the UTF-8 character at text[0, n), or 0 when the bytes are
@@ -139,8 +146,8 @@ void put_json(Output& out, const char* text, std::size_t n) {
 
 void put_string(Output& out, Records records, const char* text, std::size_t n) {
     switch (records) {
-        case Records::csv: put_csv(out, text, n); break;
-        case Records::tsv: put_tsv(out, text, n); break;
+        case Records::csv: put_csv_or_tsv(out, text, n, true); break;
+        case Records::tsv: put_csv_or_tsv(out, text, n, false); break;
         case Records::json: put_json(out, text, n); break;
         case Records::text: put(out, text, n); break;
     }
@@ -238,7 +245,9 @@ void write_record(Output& out, const Family& family, const Style& style, const R
         }
         for (int i = 0; i < family.value_count; ++i) {
             put_field(out, records, family.value_names[i], false);
-            if (i < record.field_count) {
+            if (i < record.field_count && record.numbers && records != Records::json) {
+                put(out, record.fields[i], record.lengths[i]);
+            } else if (i < record.field_count) {
                 put_string(out, records, record.fields[i], record.lengths[i]);
             } else {
                 put_null(out, records);

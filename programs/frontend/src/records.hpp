@@ -37,6 +37,7 @@ struct Record {
     int field_count = 0;                   // the fields read, at most the family's value_count
     const char* fields[most_values] = {};  // each as read, not zero-terminated
     std::size_t lengths[most_values] = {};
+    bool numbers = false;            // every field is a number in full, which no format needs to quote
     const Answer* answer = nullptr;  // the result; null for a line that is not a set
     const char* problem = nullptr;   // for such a line, what is wrong with it: "field 3 is empty"
 };

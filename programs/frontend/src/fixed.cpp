@@ -1,0 +1,124 @@
+#include "fixed.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace frontend {
+
+namespace {
+
+// The powers of ten that doubles hold exactly, up to most_fixed_decimals.
+constexpr double powers_of_ten[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                                    1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+static_assert(sizeof powers_of_ten / sizeof powers_of_ten[0] == most_fixed_decimals + 1);
+
+// The scaled value v·10^d is rounded to an integer here when it lies below
+// 2^52, where every double is a multiple of 1/2 at most and the nearest
+// integer to it is exactly representable...
+constexpr double quick_limit = 4503599627370496.0;  // 2^52
+// ...and when v is not so small that the product's error term lies among
+// the subnormals, where it would not be exact: with |v| >= 2^-600 and
+// 10^d >= 1 the product is at least 2^-600, so its error term, about 2^-53
+// of it, is at least about 2^-653, far above the smallest normal 2^-1022.
+constexpr double quick_floor = 0x1p-600;
+
+// Veltkamp's split of a into a_high + a_low, each of at most 26 bits, so
+// that products of the halves are exact (|a| below 2^995, as here).
+void split(double a, double& high, double& low) {
+    constexpr double factor = 134217729.0;  // 2^27 + 1
+    const double c = factor * a;
+    high = c - (c - a);
+    low = a - high;
+}
+
+// Dekker's product: p + e = a·b exactly, p = fl(a·b), without a fused
+// multiply-add (the project computes the same bits everywhere).
+void two_product(double a, double b, double& p, double& e) {
+    p = a * b;
+    double a_high = 0.0, a_low = 0.0, b_high = 0.0, b_low = 0.0;
+    split(a, a_high, a_low);
+    split(b, b_high, b_low);
+    e = ((a_high * b_high - p) + a_high * b_low + a_low * b_high) + a_low * b_low;
+}
+
+// Knuth's sum: s + e = a + b exactly.
+void two_sum(double a, double b, double& s, double& e) {
+    s = a + b;
+    const double b_virtual = s - a;
+    e = (a - (s - b_virtual)) + (b - b_virtual);
+}
+
+// The integer nearest to |v|·10^decimals, ties to even, when the quick
+// path can find it exactly; false when not.
+bool scaled(double magnitude, int decimals, std::uint64_t& n) {
+    if (!(magnitude >= quick_floor || magnitude == 0.0)) return false;
+    double p = 0.0, e = 0.0;
+    two_product(magnitude, powers_of_ten[decimals], p, e);
+    if (!(p < quick_limit)) return false;
+    // r is the integer nearest to p; p - r is exact (both lie below 2^52
+    // and within 1/2 of each other), and so is the sum with e that two_sum
+    // forms: the exact scaled value is r + s + t with |s + t| at most about
+    // 1/2 + 2^-53 p.
+    // Adding and taking off 2^52 rounds p (below 2^52) to an integer in the
+    // default rounding, to nearest with ties to even, exactly.
+    const double r = (p + quick_limit) - quick_limit;
+    double s = 0.0, t = 0.0;
+    two_sum(p - r, e, s, t);
+    std::int64_t k = static_cast<std::int64_t>(r);
+    if (s > 0.5 || (s == 0.5 && t > 0.0)) {
+        ++k;
+    } else if (s < -0.5 || (s == -0.5 && t < 0.0)) {
+        --k;
+    } else if (s == 0.5 && t == 0.0) {
+        k += (k & 1) != 0 ? 1 : 0;  // a tie: to the even neighbour of r and r + 1
+    } else if (s == -0.5 && t == 0.0) {
+        k -= (k & 1) != 0 ? 1 : 0;
+    }
+    n = static_cast<std::uint64_t>(k);
+    return true;
+}
+
+}  // namespace
+
+char* write_fixed(double v, int decimals, char* text) {
+    std::uint64_t n = 0;
+    if (!std::isfinite(v) || !scaled(std::fabs(v), decimals, n)) {
+        return std::to_chars(text, text + fixed_room, v, std::chars_format::fixed, decimals).ptr;
+    }
+    char* p = text;
+    if (std::signbit(v)) *p++ = '-';
+    // The digits of n, at least decimals + 1 of them, two at a time from
+    // the right, into the end of digits.
+    static constexpr char pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char digits[24];
+    char* first = digits + sizeof digits;
+    while (n >= 100) {
+        first -= 2;
+        std::memcpy(first, pairs + 2 * (n % 100), 2);
+        n /= 100;
+    }
+    if (n >= 10) {
+        first -= 2;
+        std::memcpy(first, pairs + 2 * n, 2);
+    } else {
+        *--first = static_cast<char>('0' + n);
+    }
+    const char* end = digits + sizeof digits;
+    while (end - first < decimals + 1) *--first = '0';
+    const char* point = end - decimals;
+    std::memcpy(p, first, static_cast<std::size_t>(point - first));
+    p += point - first;
+    if (decimals > 0) {
+        *p++ = '.';
+        std::memcpy(p, point, static_cast<std::size_t>(decimals));
+        p += decimals;
+    }
+    return p;
+}
+
+}  // namespace frontend

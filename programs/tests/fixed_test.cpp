@@ -1,0 +1,106 @@
+// Fixed-point texts of doubles against printf's "%.*f", which rounds the
+// double's exact value correctly (ties to even): the same text for every
+// value and count of decimals, at the ties and their neighbours, at the ends
+// of the quick path, and for random doubles of every size.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "fixed.hpp"
+
+namespace {
+
+std::string with_printf(double v, int decimals) {
+    char text[400];
+    std::snprintf(text, sizeof text, "%.*f", decimals, v);
+    return text;
+}
+
+std::string with_write_fixed(double v, int decimals) {
+    char text[frontend::fixed_room];
+    return std::string(text, frontend::write_fixed(v, decimals, text));
+}
+
+void expect_same(double v, int decimals) {
+    EXPECT_EQ(with_write_fixed(v, decimals), with_printf(v, decimals))
+        << std::hexfloat << v << " " << decimals;
+}
+
+TEST(WriteFixed, TiesAndTheirNeighbours) {
+    // Exact ties at every count of decimals that doubles can hold: k + 1/2
+    // in units of the last decimal, both even and odd k, and the doubles
+    // just beside them.
+    for (int decimals = 0; decimals <= frontend::most_fixed_decimals; ++decimals) {
+        for (double tie :
+             {0.5, 1.5, 2.5, 0.125, 0.375, 2.675, 1.0000005, 0.00005, 1e15 + 0.5, 4503599627370495.5}) {
+            for (double v : {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300), -tie}) {
+                expect_same(v, decimals);
+            }
+        }
+    }
+}
+
+TEST(WriteFixed, SignsZerosAndTheEndsOfTheQuickPath) {
+    const double max = std::numeric_limits<double>::max();
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    for (int decimals = 0; decimals <= frontend::most_fixed_decimals; ++decimals) {
+        for (double v : {0.0,
+                         -0.0,
+                         -0.00001,
+                         -0.4,
+                         0.49999999999999994,
+                         9.9999,
+                         99.99995,
+                         4503599627370496.0,
+                         4503599627370495.0,
+                         4503599627370497.0,
+                         9007199254740993.0,
+                         1e22,
+                         1e300,
+                         max,
+                         tiny,
+                         -tiny,
+                         0x1p-600,
+                         std::nextafter(0x1p-600, 0.0),
+                         0x1p-1022,
+                         1e-5,
+                         5e-5,
+                         123456.789}) {
+            expect_same(v, decimals);
+            expect_same(-v, decimals);
+        }
+        const double scaled_limit =
+            4503599627370496.0 / std::pow(10.0, decimals);  // where the quick path ends
+        for (double v :
+             {scaled_limit, std::nextafter(scaled_limit, 0.0), std::nextafter(scaled_limit, 1e300)}) {
+            expect_same(v, decimals);
+        }
+    }
+    EXPECT_EQ(with_write_fixed(std::numeric_limits<double>::infinity(), 4), "inf");
+    EXPECT_EQ(with_write_fixed(-std::numeric_limits<double>::infinity(), 4), "-inf");
+    EXPECT_EQ(with_write_fixed(std::nan(""), 4), "nan");
+}
+
+TEST(WriteFixed, RandomDoublesOfEverySize) {
+    std::mt19937_64 random(2027);
+    for (int i = 0; i < 200000; ++i) {
+        double v = 0.0;
+        if (i % 2 == 0) {
+            const std::uint64_t bits = random();
+            std::memcpy(&v, &bits, sizeof v);
+            if (!std::isfinite(v)) continue;
+        } else {
+            // typed decimals and results of their size, with many near-ties
+            v = static_cast<double>(static_cast<std::int64_t>(random() % 20000000001) - 10000000000) /
+                std::pow(10.0, static_cast<double>(random() % 12));
+        }
+        expect_same(v, static_cast<int>(random() % (frontend::most_fixed_decimals + 1)));
+    }
+}
+
+}  // namespace
