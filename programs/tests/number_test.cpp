@@ -37,6 +37,11 @@ TEST(ReadNumber, AgreesWithStrtodOnEveryForm) {
         "2.2250738585072012e-308", "1.7976931348623157e308", "1.7976931348623158e308",
         "1.7976931348623159e308", "4.9406564584124654e-324", "2.4703282292062327e-324",
         "2.4703282292062328e-324",
+        // the ends of the quick path for typed decimals (below 2^53 times an
+        // exact power of ten) and just beyond them
+        "9007199254740991", "9007199254740992", "9007199254740991e22", "1e22", "1e23", "1e-22", "1e-23",
+        "123456789012345.6", "1.2345678901234567", "0.000000000000000000000001", "00000000000000000000001.5",
+        "1.50000000000000000000", "4503599627370497.5", "0.1e1", "1E+0", "1e0000000000000000000001",
         // beyond the range: an infinity, zero or a subnormal, as strtod gives them
         "1e400", "-1e400", "1e-400", "-1e-400", "1e-320",
         // hexadecimal, with and without a point and an exponent
