@@ -13,14 +13,17 @@ program=$1 set=$2 answer=$3
 name=$(basename "$program")
 
 coproc talk { "$program" --batch --format csv 2>&1; }
-read -r -t 10 header <&"${talk[0]}" || fail "no header within 10 seconds"
+read -r -t 10 _ <&"${talk[0]}" || fail "no header within 10 seconds"
 for i in 1 2 3; do
     printf '%s\n' "$set" >&"${talk[1]}"
     line=""
     read -r -t 10 line <&"${talk[0]}" || fail "no answer to set $i within 10 seconds"
     [ "$line" = "-,$i,$answer" ] || fail "set $i: '$line'"
 done
-exec {talk[1]}>&-
+# The end of the input: the writer's end closed.
+to_program=${talk[1]}
+exec {to_program}>&-
+# shellcheck disable=SC2154  # coproc sets talk_PID
 wait "$talk_PID"
 status=$?
 [ "$status" -eq 0 ] || fail "ended with status $status"

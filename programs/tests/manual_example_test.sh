@@ -9,6 +9,13 @@
 #   - the refused argument of DIAGNOSTICS (the block that begins with
 #     "PROGRAM: unexpected argument") must be what the program writes to
 #     standard error for that argument, with exit status 2;
+#   - the command-line example (the block that begins with "PROGRAM " and a
+#     digit) is run, and what it writes must be the rest of its block;
+#   - the file of sets (the block after the one that follows "A file of
+#     sets") is written to a scratch folder under the name the page gives
+#     it, the page's command for it is run there, and what it writes to
+#     standard output and to standard error must be the two blocks after
+#     it, with the exit status the page names;
 #   - the version in the page's title line must be the program's, as the
 #     first line of --version gives it: "NAME (circ) VERSION".
 #
@@ -79,6 +86,43 @@ else
     status=$?
     [ "$actual" = "$expected" ] || fail "the page says '$expected', the program '$actual'"
     [ "$status" -eq 2 ] || fail "'$name $argument' ends with status $status"
+fi
+
+given=0
+for ((i = 1; i <= blocks; i++)); do
+    [[ $(block "$i") =~ ^$name\ [0-9] ]] && { given=$i; break; }
+done
+if [ "$given" -eq 0 ]; then
+    fail "no example with values on the command line"
+else
+    text=$(block "$given")
+    read -ra words <<<"${text%%$'\n'*}"
+    actual=$("$program" "${words[@]:1}" </dev/null)
+    [ "$actual" = "${text#*$'\n'}" ] || fail "the page says '${text#*$'\n'}', the program '$actual'"
+fi
+
+# The page: "A file of sets, as a spreadsheet exports it, .IR NAME :", the
+# file, "read with .BR "COMMAND" , writes", the output, the errors, "with
+# exit status N".
+sets_name=$(awk '/^A file of sets/ { getline; print $2; exit }' "$page" | tr -d ':')
+sets_command=$(awk '/^read with/ { getline; sub(/^\.BR "/, ""); sub(/" ,$/, ""); print; exit }' "$page" | unescape)
+sets_status=$(sed -n 's/^with exit status \([0-9]\)\.$/\1/p' "$page")
+sets_block=$(awk '/^A file of sets/ { found = 1 } /^\.EX/ { n++; if (found) { print n; exit } }' "$page")
+if [ -z "$sets_name" ] || [ -z "$sets_command" ] || [ -z "$sets_block" ] || [ -z "$sets_status" ]; then
+    fail "no example of a file of sets"
+else
+    scratch=$(mktemp -d)
+    block "$sets_block" >"$scratch/$sets_name"
+    read -ra words <<<"$sets_command"
+    absolute=$program
+    [[ $absolute == /* ]] || absolute=$PWD/$absolute
+    out=$(cd "$scratch" && "$absolute" "${words[@]:1}" 2>"$scratch/err" </dev/null)
+    status=$?
+    [ "$out" = "$(block $((sets_block + 1)))" ] || fail "the page says '$(block $((sets_block + 1)))', the program '$out'"
+    [ "$(cat "$scratch/err")" = "$(block $((sets_block + 2)))" ] ||
+        fail "the page says '$(block $((sets_block + 2)))' on standard error, the program '$(cat "$scratch/err")'"
+    [ "$status" -eq "$sets_status" ] || fail "'$sets_command' ends with status $status, the page says $sets_status"
+    rm -rf "$scratch"
 fi
 
 title_version=$(sed -n 's/^\.TH .* "circ \([^"]*\)".*/\1/p' "$page")
