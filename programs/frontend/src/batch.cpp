@@ -35,8 +35,10 @@ constexpr std::size_t input_room = 1 << 16;
 static_assert(input_room > 4 * (line_room + 2));
 
 // The buffers, of constant size whatever the input: one run at a time.
+// What follows the input's room lets a field at its end be read past its
+// end (Record::padded).
 Output output;
-char input[input_room];
+char input[input_room + field_padding];
 
 // A file's lines, read through the buffer.
 struct Reader {
@@ -92,6 +94,7 @@ void take(Reader& r, const char* text, std::size_t length, bool too_long) {
     } else {
         family.solve(line.values, answer);
         record.numbers = true;
+        record.padded = true;
         record.answer = &answer;
         if (!answer.found) r.tally.no_result = true;
     }

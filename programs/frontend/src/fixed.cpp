@@ -95,29 +95,49 @@ char* write_fixed(double v, int decimals, char* text) {
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
-    char digits[24];
-    char* first = digits + sizeof digits;
-    while (n >= 100) {
-        first -= 2;
-        std::memcpy(first, pairs + 2 * (n % 100), 2);
+    // The digits are written straight into text, from the right: first
+    // the decimals, then the point, then the whole part. So the count of
+    // digits comes first: n has at most 16 (it lies below 2^52).
+    static constexpr std::uint64_t tens[] = {1,
+                                             10,
+                                             100,
+                                             1000,
+                                             10000,
+                                             100000,
+                                             1000000,
+                                             10000000,
+                                             100000000,
+                                             1000000000,
+                                             10000000000,
+                                             100000000000,
+                                             1000000000000,
+                                             10000000000000,
+                                             100000000000000,
+                                             1000000000000000,
+                                             10000000000000000};
+    int count = 1;
+    while (count < 17 && n >= tens[count]) ++count;
+    int whole = count > decimals ? count - decimals : 1;  // digits before the point
+    char* q = p + whole + (decimals > 0 ? 1 + decimals : 0);
+    char* const end = q;
+    int left = decimals;
+    for (; left >= 2; left -= 2) {
+        q -= 2;
+        std::memcpy(q, pairs + 2 * (n % 100), 2);
         n /= 100;
     }
-    if (n >= 10) {
-        first -= 2;
-        std::memcpy(first, pairs + 2 * n, 2);
-    } else {
-        *--first = static_cast<char>('0' + n);
+    if (left == 1) {
+        *--q = static_cast<char>('0' + n % 10);
+        n /= 10;
     }
-    const char* end = digits + sizeof digits;
-    while (end - first < decimals + 1) *--first = '0';
-    const char* point = end - decimals;
-    std::memcpy(p, first, static_cast<std::size_t>(point - first));
-    p += point - first;
-    if (decimals > 0) {
-        *p++ = '.';
-        std::memcpy(p, point, static_cast<std::size_t>(decimals));
-        p += decimals;
+    if (decimals > 0) *--q = '.';
+    for (; whole >= 2; whole -= 2) {
+        q -= 2;
+        std::memcpy(q, pairs + 2 * (n % 100), 2);
+        n /= 100;
     }
+    if (whole == 1) *--q = static_cast<char>('0' + n);
+    p = end;
     return p;
 }
 

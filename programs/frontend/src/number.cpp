@@ -44,21 +44,20 @@ constexpr std::uint64_t exact_integers = std::uint64_t{1} << 53;
 // (Clinger's fast path). Gives false for everything else, which from_chars
 // then reads.
 bool quick_decimal(const char* p, const char* last, double& value) {
+    // At most 19 digits: their integer lies below 10^19, within 64 bits.
+    constexpr int most_digits = 19;
     std::uint64_t m = 0;
-    int significant = 0;  // digits in m from its first non-zero one
-    int scale = 0;        // digits after the point
-    int digits = 0;
-    for (; p < last && *p >= '0' && *p <= '9'; ++p, ++digits) {
-        m = m * 10 + static_cast<std::uint64_t>(*p - '0');
-        if (m != 0 && ++significant > 17) return false;
-    }
+    int scale = 0;  // digits after the point
+    const char* first = p;
+    for (; p < last && *p >= '0' && *p <= '9'; ++p) m = m * 10 + static_cast<std::uint64_t>(*p - '0');
+    int digits = static_cast<int>(p - first);
     if (p < last && *p == '.') {
-        for (++p; p < last && *p >= '0' && *p <= '9'; ++p, ++digits, ++scale) {
-            m = m * 10 + static_cast<std::uint64_t>(*p - '0');
-            if (m != 0 && ++significant > 17) return false;
-        }
+        const char* fraction = ++p;
+        for (; p < last && *p >= '0' && *p <= '9'; ++p) m = m * 10 + static_cast<std::uint64_t>(*p - '0');
+        scale = static_cast<int>(p - fraction);
+        digits += scale;
     }
-    if (digits == 0) return false;
+    if (digits == 0 || digits > most_digits) return false;
     int exponent = 0;
     if (p < last && (*p == 'e' || *p == 'E')) {
         ++p;

@@ -31,6 +31,18 @@ void put(Output& out, const char* text, std::size_t n) {
 
 void put(Output& out, const char* text) { put(out, text, std::strlen(text)); }
 
+// Field i of record as it is.
+void put_field_text(Output& out, const Record& record, int i) {
+    const std::size_t n = record.lengths[i];
+    if (!record.padded || n > field_padding) {
+        put(out, record.fields[i], n);
+        return;
+    }
+    make_room(out, field_padding);
+    std::memcpy(out.data + out.used, record.fields[i], field_padding);
+    out.used += n;
+}
+
 void put(Output& out, char c) {
     make_room(out, 1);
     out.data[out.used++] = c;
@@ -246,7 +258,7 @@ void write_record(Output& out, const Family& family, const Style& style, const R
         for (int i = 0; i < family.value_count; ++i) {
             put_field(out, records, family.value_names[i], false);
             if (i < record.field_count && record.numbers && records != Records::json) {
-                put(out, record.fields[i], record.lengths[i]);
+                put_field_text(out, record, i);
             } else if (i < record.field_count) {
                 put_string(out, records, record.fields[i], record.lengths[i]);
             } else {

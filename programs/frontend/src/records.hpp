@@ -29,6 +29,11 @@ struct Style {
     bool exact = false;  // the shortest text that reads back as the double instead
 };
 
+// What may be read past the end of a field of a Record that says it is
+// padded: copies of fields of up to this many bytes are of this constant
+// size, which the compiler makes a few moves instead of a call.
+inline constexpr std::size_t field_padding = 32;
+
 // One set, or one line that is not one.
 struct Record {
     const char* file = nullptr;            // as the command line names it ("-" for standard input); null
@@ -38,6 +43,7 @@ struct Record {
     const char* fields[most_values] = {};  // each as read, not zero-terminated
     std::size_t lengths[most_values] = {};
     bool numbers = false;            // every field is a number in full, which no format needs to quote
+    bool padded = false;             // each field may be read up to field_padding bytes past its end
     const Answer* answer = nullptr;  // the result; null for a line that is not a set
     const char* problem = nullptr;   // for such a line, what is wrong with it: "field 3 is empty"
 };
