@@ -93,7 +93,8 @@ void keep_attributes(std::FILE* file, const char* like) {
     if (fchown(fd, st.st_uid, st.st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
         // The new file keeps the user's own owner and group.
     }
-    fchmod(fd, st.st_mode & 07777);
+    // The permission bits only: a drawing is never set-user-ID or sticky.
+    fchmod(fd, st.st_mode & 0777);
 }
 
 namespace {
