@@ -7,17 +7,24 @@
 # (CPACK_INSTALL_CMAKE_PROJECTS in cmake/CircPackage.cmake).
 include(CMakePackageConfigHelpers)
 
+# The libraries' folder: GNUInstallDirs' for the prefix configured, and in
+# the Debian package's build the multiarch folder that Debian's packages use
+# (lib/x86_64-linux-gnu), where pkg-config's cross wrappers look too.
+set(circ_library_dir ${CMAKE_INSTALL_LIBDIR})
+if(CIRC_DEBIAN_BUILD_FLAGS AND CMAKE_LIBRARY_ARCHITECTURE)
+    set(circ_library_dir lib/${CMAKE_LIBRARY_ARCHITECTURE})
+endif()
 set(circ_geometry_file ${CMAKE_STATIC_LIBRARY_PREFIX}circ-geometry${CMAKE_STATIC_LIBRARY_SUFFIX})
 # Position-independent, so that a shared library may take it in too.
 set_target_properties(geometry PROPERTIES OUTPUT_NAME circ-geometry POSITION_INDEPENDENT_CODE ON)
-install(TARGETS geometry ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
+install(TARGETS geometry ARCHIVE DESTINATION ${circ_library_dir} COMPONENT development)
 install(FILES ${PROJECT_SOURCE_DIR}/geometry/include/geometry/geometry.hpp
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/circ RENAME geometry.hpp COMPONENT development)
 
 # Both files find the prefix from where they lie, so that an install under
 # any prefix (cmake --install --prefix, a package's staging folder) works.
-set(circ_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/circ)
-set(circ_pkgconfig_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+set(circ_package_dir ${circ_library_dir}/cmake/circ)
+set(circ_pkgconfig_dir ${circ_library_dir}/pkgconfig)
 file(RELATIVE_PATH circ_package_up /prefix/${circ_package_dir} /prefix)
 file(RELATIVE_PATH circ_pkgconfig_up /prefix/${circ_pkgconfig_dir} /prefix)
 string(REGEX REPLACE "/$" "" circ_package_up "${circ_package_up}")

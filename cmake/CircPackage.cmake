@@ -121,3 +121,6 @@ those of the exact circle through the values as typed.")
 endif()
 
 include(CPack)
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    include(${PROJECT_SOURCE_DIR}/cmake/CircDevelopmentPackage.cmake)
+endif()
