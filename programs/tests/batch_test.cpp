@@ -524,6 +524,9 @@ TEST(Batch, ExitStatusesAndFiles) {
         {{}, "3 4 5\n", header + ok, "", 0},
         {{}, "", header, "", 0},
         {{"-"}, "3 4 5\n", header + ok, "", 0},
+        // a byte order mark before a set, not a header, and CR LF ends
+        {{}, "\xEF\xBB\xBF" "3 4 5\r\n", header + ok, "", 0},
+        {{}, "\xEF\xBB\xBF#\r\n3 4 5\r\n", header + "-,2,3,4,5,ok,2.500000,5.000000,\n", "", 0},
         {{"-", "-"}, "3 4 5\n", header + ok, "", 0},  // read once: then at its end
         {{}, "3 4 5\n1 2 3\n", header + ok + "-,2,1,2,3,refused,,,NO SOLUTION FOR THOSE DIMENSIONS - CHECK YOUR MEASUREMENTS\n",
          "", 1},
