@@ -659,4 +659,25 @@ TEST(Batch, ValuesThatLookLikeOptions) {
     }
 }
 
+// Values on the command line with a drawing: the result as the dialogue
+// prints it, and the drawing written; lengths refused leave none.
+TEST(Batch, ValuesWithADrawing) {
+    const std::string drawn = write_file("drawn.svg", "");
+    std::filesystem::remove(drawn);
+    const auto o = run(CIRCLEN, "", Output::captured, {"--drawing", drawn.c_str(), "3", "4", "5"});
+    EXPECT_EQ(o.out, as_written("RADIUS = 2.500000\nDIAMETER = 5.000000\n"));
+    EXPECT_EQ(o.err, as_written("circlen: drawing written to " + drawn + "\n"));
+    EXPECT_EQ(o.status, 0);
+    std::ifstream svg(drawn, std::ios::binary);
+    std::string start(5, '\0');
+    svg.read(start.data(), 5);
+    EXPECT_EQ(start, "<?xml") << drawn;
+    const std::string refused = write_file("refused.svg", "");
+    std::filesystem::remove(refused);
+    const auto r = run(CIRCLEN, "", Output::captured, {"--drawing", refused.c_str(), "1", "2", "3"});
+    EXPECT_EQ(r.err, as_written("NO SOLUTION FOR THOSE DIMENSIONS - CHECK YOUR MEASUREMENTS\n"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(std::filesystem::exists(refused));
+}
+
 }  // namespace
