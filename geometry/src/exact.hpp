@@ -97,33 +97,40 @@ inline double floor_small(double v) {
 // Carries every digit below the top one into [0, 2^48) and lets the top one,
 // extended upwards if it grows past 2^48, carry the sign. The digits may be
 // any whole numbers below 2^53 - 2^48 in magnitude on entry; a digit plus a
-// carry (below 2^5) then stays below 2^53, and v - c·2^48 is exact because
-// it is a whole number in [0, 2^48).
+// carry (below 2^5) then stays below 2^53. The carry runs through 64-bit
+// integers, where each digit's conversion is exact (a whole number below
+// 2^53) and floor(v / 2^48) is one arithmetic shift (C++20 defines the
+// shift of a negative number so, and v & (2^48 - 1) as v modulo 2^48 in
+// two's complement): the chain from one digit to the next is an integer
+// add and a shift, where the floor of a double would put two conversions
+// and a comparison on it.
+inline constexpr long long digit_mask = (1LL << digit_bits) - 1;
+
 template <int D>
 void carry(Exact<D>& e) {
-    double c = 0.0;
-    for (int p = e.low; p < e.high; ++p) {
-        const double v = at(e, p) + c;
-        c = floor_small(v * inverse_radix);
-        at(e, p) = v - c * radix;
+    assert(e.low >= Exact<D>::first && e.high <= Exact<D>::last);
+    long long c = 0;
+    double* d = e.digit + (e.low - Exact<D>::first);
+    for (int i = 0; i < e.high - e.low; ++i) {
+        const long long v = static_cast<long long>(d[i]) + c;
+        c = v >> digit_bits;
+        d[i] = static_cast<double>(v & digit_mask);
     }
-    double top = at(e, e.high) + c;
+    double top = at(e, e.high) + static_cast<double>(c);
     while (std::fabs(top) > radix) {
-        c = floor_small(top * inverse_radix);
-        at(e, e.high) = top - c * radix;
-        at(e, ++e.high) = c;
-        top = c;
+        const double t = floor_small(top * inverse_radix);
+        at(e, e.high) = top - t * radix;
+        at(e, ++e.high) = t;
+        top = t;
     }
     at(e, e.high) = top;
 }
 
-// carry, then drops zero digits at both ends, and folds a top digit of -1
-// into the digit below it (-2^48 + d is a digit in [-2^48, 0)), so that the
-// top digit is never a bare sign.
+// Drops zero digits at both ends of carried digits, and folds a top digit
+// of -1 into the digit below it (-2^48 + d is a digit in [-2^48, 0)), so
+// that the top digit is never a bare sign.
 template <int D>
-void normalize(Exact<D>& e) {
-    if (e.low > e.high) return;
-    carry(e);
+void trim(Exact<D>& e) {
     for (;;) {
         if (e.high < e.low) return;
         const double top = at(e, e.high);
@@ -137,6 +144,14 @@ void normalize(Exact<D>& e) {
         }
     }
     while (at(e, e.low) == 0.0) ++e.low;
+}
+
+// carry, then trim.
+template <int D>
+void normalize(Exact<D>& e) {
+    if (e.low > e.high) return;
+    carry(e);
+    trim(e);
 }
 
 // -1, 0 or +1: the sign of the top digit, as the digits below it are
@@ -229,51 +244,43 @@ void negate(Exact<D>& e) {
     normalize(e);
 }
 
-// A digit x (|x| <= 2^48, whole) as x1·2^24 + x0 with x0 in [0, 2^24) and
-// |x1| <= 2^24: both whole, and exact.
-struct Halves {
-    double high, low;
-};
-inline Halves halves(double x) {
-    const double high = floor_small(x * 0x1p-24);
-    return {high, x - high * 0x1p24};
-}
-
-// A digit as it is or in balanced form, with its position relative to the
-// operand's lowest digit, for the products.
+// A term of a product: a whole number x of magnitude at most 2^48 (a digit
+// as it is, or balanced), as x1·2^24 + x0 with x0 in [0, 2^24) and
+// |x1| <= 2^24, in 64-bit integers (x1 = x >> 24, floor(x / 2^24), and
+// x0 = x & (2^24 - 1), x modulo 2^24, as C++20 defines them), with its
+// position relative to the operand's lowest digit.
 struct Term {
     int index;
-    Halves h;
+    long long high, low;
 };
+inline constexpr long long half_mask = (1LL << 24) - 1;
+
+inline Term term(int index, long long x) { return {index, x >> 24, x & half_mask}; }
 
 // The digits of e recoded into balanced form, zero digits left out: a digit
-// d in (2^47, 2^48] becomes d - 2^48 and sends 1 up, one in [-2^48, -2^47)
-// becomes d + 2^48 and sends -1 up, so every recoded digit lies in
-// [-2^47, 2^47] (a digit plus the carry, at most 2^48 + 1 in magnitude, is
-// exact). The top digit's carry becomes one more term, one place above.
-// Long runs of 2^48 - 1 that a difference of far-apart numbers leaves
-// (2^1000 - 2^-1000 has forty of them) recode to zeros, so such numbers
-// keep only a few terms. Returns the number of terms, at most the digits
-// plus one.
+// plus the carry from below, v (a whole number of magnitude at most 2^48 + 1,
+// exact in a 64-bit integer), becomes v - c·2^48 with c = floor((v + 2^47) /
+// 2^48), in [-2^47, 2^47), and sends c (-1, 0 or 1) up. The top digit's carry
+// becomes one more term, one place above. Long runs of 2^48 - 1 that a
+// difference of far-apart numbers leaves (2^1000 - 2^-1000 has forty of
+// them) recode to zeros, so such numbers keep only a few terms. Each term is
+// written and kept only if it is not 0, without a branch. Returns the number
+// of terms, at most the digits plus one.
 template <int D>
 int balanced_terms(const Exact<D>& e, Term* out) {
     int n = 0;
-    double c = 0.0;
+    long long c = 0;
     const int digits = e.high - e.low + 1;
     const double* d = e.digit + (e.low - Exact<D>::first);
-    for (int i = 0; i <= digits; ++i) {
-        double v = (i < digits ? d[i] : 0.0) + c;
-        c = 0.0;
-        if (v > 0x1p47) {
-            v -= radix;
-            c = 1.0;
-        } else if (v < -0x1p47) {
-            v += radix;
-            c = -1.0;
-        }
-        if (v != 0.0) out[n++] = {i, halves(v)};
+    for (int i = 0; i < digits; ++i) {
+        long long v = static_cast<long long>(d[i]) + c;
+        c = (v + (1LL << 47)) >> digit_bits;
+        v -= c * (1LL << digit_bits);
+        out[n] = term(i, v);
+        n += v != 0;
     }
-    assert(c == 0.0);
+    out[n] = term(digits, c);
+    n += c != 0;
     return n;
 }
 
@@ -286,7 +293,8 @@ int digit_terms(const Exact<D>& e, Term* out) {
     const int digits = e.high - e.low + 1;
     const double* d = e.digit + (e.low - Exact<D>::first);
     for (int i = 0; i < digits; ++i) {
-        if (d[i] != 0.0) out[n++] = {i, halves(d[i])};
+        out[n] = term(i, static_cast<long long>(d[i]));
+        n += d[i] != 0.0;
     }
     return n;
 }
@@ -296,26 +304,25 @@ int digit_terms(const Exact<D>& e, Term* out) {
 // than the zero digits it skips), longer ones through their balanced terms.
 inline constexpr int short_product = 36;
 
-// Rows of term products between carries. A term x is a whole number of
-// magnitude at most 2^48 (a digit as it is, or balanced), held as x1·2^24 +
-// x0 with x0 in [0, 2^24) and |x1| <= 2^24; so with y likewise,
-// x·y = (x1·y1 + m1)·2^48 + (m0·2^24 + x0·y0), where m = x1·y0 + x0·y1
-// (|m| <= 2^49) = m1·2^24 + m0 (|m1| <= 2^25, m0 in [0, 2^24)); each product
-// of halves is below 2^48 and each sum below 2^50, so all are exact. A row
-// adds to a column at most one low part (below 2^49) and one high part (at
-// most 2^48 + 2^25), so nine rows on a carried column (below 2^48) stay
-// below 2^48 + 9·(2^49 + 2^48 + 2^25) < 2^53 - 2^48, as carry requires.
-inline constexpr int rows_between_carries = 9;
-static_assert(0x1p48 + rows_between_carries * (0x1p49 + 0x1p48 + 0x1p25) < 0x1p53 - 0x1p48);
-
 // out = a·b; out must not be a or b. The terms of a and b (their digits,
-// or for longer numbers their balanced digits), each row of a's terms times
-// all of b's added into the columns of out that they reach, and carried
-// every few rows; out then normalized. The columns run from the lowest
-// terms' product to one above the highest's (its high part): out's digits
-// there, within its positions (a number of degree A + B has its top digit
-// below position 22(A + B), and the terms of a and b reach at most one
-// place above theirs, so one more place holds the highest high part).
+// or for longer numbers their balanced digits), each of a's times each of
+// b's added into 64-bit integer columns, which are then carried once into
+// out's digits. With terms x and y as above,
+// x·y = (x1·y1 + m1)·2^48 + (m0·2^24 + x0·y0), where m = x1·y0 + x0·y1
+// (|m| <= 2^49) = m1·2^24 + m0 (m1 = m >> 24, |m1| <= 2^25; m0 in
+// [0, 2^24)): each term product adds to one column less than 2^49 (its low
+// part) and to the next at most 2^48 + 2^25 (its high part); the terms of
+// each operand have distinct positions, so a row (one of a's terms) adds
+// less than 2^50 to a column, and the rows, at most a's digits plus one, keep
+// every column below 2^58 in magnitude: no column overflows, and none needs
+// carrying before the end. The columns run from the lowest terms' product
+// to one above the highest's (its high part): out's digits there, within its
+// positions (a number of degree A + B has its top digit below position
+// 22(A + B), and the terms of a and b reach at most one place above theirs,
+// so one more place holds the highest high part). The carry into digits
+// (below the top column, v modulo 2^48 and floor(v / 2^48) as in carry)
+// leaves a top that is extended upwards while it exceeds 2^48, as carry
+// does, and out is then normalized.
 template <int A, int B>
 void multiply(const Exact<A>& a, const Exact<B>& b, Exact<A + B>& out) {
     out.low = 0;
@@ -323,6 +330,7 @@ void multiply(const Exact<A>& a, const Exact<B>& b, Exact<A + B>& out) {
     if (a.low > a.high || b.low > b.high) return;
     constexpr int a_size = Exact<A>::last - Exact<A>::first + 2;
     constexpr int b_size = Exact<B>::last - Exact<B>::first + 2;
+    static_assert(a_size * 0x1p50 <= 0x1p58, "the rows keep every column below 2^58");
     Term x[a_size];
     Term y[b_size];
     const bool short_numbers = (a.high - a.low + 1) * (b.high - b.low + 1) <= short_product;
@@ -336,26 +344,36 @@ void multiply(const Exact<A>& a, const Exact<B>& b, Exact<A + B>& out) {
     out.low = a.low + b.low + x_base + y_base;
     out.high = out.low + x[n - 1].index + y[m - 1].index + 1;
     assert(out.low >= Exact<A + B>::first && out.high <= Exact<A + B>::last);
-    double* column = out.digit + (out.low - Exact<A + B>::first);
-    for (int k = 0; k <= out.high - out.low; ++k) column[k] = 0.0;
-    int rows = 0;
+    constexpr int out_size = Exact<A + B>::last - Exact<A + B>::first + 1;
+    long long column[out_size];
+    const int top = out.high - out.low;
+    for (int k = 0; k <= top; ++k) column[k] = 0;
     for (int i = 0; i < n; ++i) {
-        const Halves& xh = x[i].h;
-        double* row = column + x[i].index;
+        const Term& xt = x[i];
+        long long* row = column + xt.index;
         for (int j = 0; j < m; ++j) {
-            const Halves& yh = y[j].h;
-            const double middle = xh.high * yh.low + xh.low * yh.high;
-            const double middle_high = floor_small(middle * 0x1p-24);
-            const double middle_low = middle - middle_high * 0x1p24;
-            row[y[j].index] += middle_low * 0x1p24 + xh.low * yh.low;
-            row[y[j].index + 1] += xh.high * yh.high + middle_high;
-        }
-        if (++rows == rows_between_carries) {
-            carry(out);
-            rows = 0;
+            const Term& yt = y[j];
+            const long long middle = xt.high * yt.low + xt.low * yt.high;
+            row[yt.index] += ((middle & half_mask) << 24) + xt.low * yt.low;
+            row[yt.index + 1] += xt.high * yt.high + (middle >> 24);
         }
     }
-    normalize(out);
+    double* digit = out.digit + (out.low - Exact<A + B>::first);
+    long long c = 0;
+    for (int k = 0; k < top; ++k) {
+        const long long v = column[k] + c;
+        c = v >> digit_bits;
+        digit[k] = static_cast<double>(v & digit_mask);
+    }
+    long long high = column[top] + c;
+    constexpr long long digit_radix = 1LL << digit_bits;
+    while (high > digit_radix || high < -digit_radix) {
+        at(out, out.high) = static_cast<double>(high & digit_mask);
+        high >>= digit_bits;
+        ++out.high;
+    }
+    at(out, out.high) = static_cast<double>(high);
+    trim(out);
 }
 
 // A number as m·2^exponent with m a double of magnitude at least 1, from its
