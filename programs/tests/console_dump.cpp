@@ -1,0 +1,33 @@
+// For the console test: writes what the console it runs in shows, every row
+// of its screen buffer up to the cursor's, to the file its argument names,
+// each row without its trailing blanks and followed by the attribute of its
+// first cell and of the cell after the row's text, in hex. Run after a
+// program in the same console (cmd /c "PROGRAM & console_dump FILE").
+#include <windows.h>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    if (argc != 2) return 2;
+    const HANDLE console = GetStdHandle(STD_OUTPUT_HANDLE);
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (GetConsoleScreenBufferInfo(console, &info) == 0) return 1;
+    std::FILE* out = std::fopen(argv[1], "w");
+    if (out == nullptr) return 1;
+    const SHORT columns = info.dwSize.X;
+    for (SHORT row = 0; row <= info.dwCursorPosition.Y; ++row) {
+        char text[512] = {};
+        WORD attributes[512] = {};
+        DWORD got = 0;
+        const DWORD n = static_cast<DWORD>(columns < 511 ? columns : 511);
+        ReadConsoleOutputCharacterA(console, text, n, COORD{0, row}, &got);
+        ReadConsoleOutputAttribute(console, attributes, n, COORD{0, row}, &got);
+        DWORD end = got;
+        while (end > 0 && text[end - 1] == ' ') --end;
+        text[end] = '\0';
+        const WORD after = attributes[end < n ? end : n - 1];
+        std::fprintf(out, "%s|%02x|%02x\n", text, attributes[0], after);
+    }
+    std::fclose(out);
+    return 0;
+}
