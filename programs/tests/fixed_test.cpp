@@ -37,7 +37,8 @@ TEST(WriteFixed, TiesAndTheirNeighbours) {
     // just beside them.
     for (int decimals = 0; decimals <= frontend::most_fixed_decimals; ++decimals) {
         for (double tie :
-             {0.5, 1.5, 2.5, 0.125, 0.375, 2.675, 1.0000005, 0.00005, 1e15 + 0.5, 4503599627370495.5}) {
+             {0.5, 1.5, 2.5, 0.125, 0.375, 2.675, 1.0000005, 0.00005, 1e15 + 0.5, 4503599627370495.5,
+              1e15 + 0.625, 4503599627370497.0, 9007199254740993.0, 4611686018427387903.0, 1e17 + 0.5}) {
             for (double v : {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300), -tie}) {
                 expect_same(v, decimals);
             }
@@ -74,11 +75,14 @@ TEST(WriteFixed, SignsZerosAndTheEndsOfTheQuickPath) {
             expect_same(v, decimals);
             expect_same(-v, decimals);
         }
-        const double scaled_limit =
-            4503599627370496.0 / std::pow(10.0, decimals);  // where the quick path ends
-        for (double v :
-             {scaled_limit, std::nextafter(scaled_limit, 0.0), std::nextafter(scaled_limit, 1e300)}) {
-            expect_same(v, decimals);
+        // where the quick path changes its way (2^52) and where it ends
+        // (2^62), in units of the last decimal
+        for (double limit : {4503599627370496.0, 4611686018427387904.0}) {
+            const double scaled_limit = limit / std::pow(10.0, decimals);
+            for (double v :
+                 {scaled_limit, std::nextafter(scaled_limit, 0.0), std::nextafter(scaled_limit, 1e300)}) {
+                expect_same(v, decimals);
+            }
         }
     }
     EXPECT_EQ(with_write_fixed(std::numeric_limits<double>::infinity(), 4), "inf");
@@ -94,6 +98,9 @@ TEST(WriteFixed, RandomDoublesOfEverySize) {
             const std::uint64_t bits = random();
             std::memcpy(&v, &bits, sizeof v);
             if (!std::isfinite(v)) continue;
+        } else if (i % 4 == 1) {
+            // results between 2^52 and 2^62 in units of their last decimal
+            v = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 30) - 20);
         } else {
             // typed decimals and results of their size, with many near-ties
             v = static_cast<double>(static_cast<std::int64_t>(random() % 20000000001) - 10000000000) /

@@ -15,9 +15,15 @@ constexpr double powers_of_ten[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
 static_assert(sizeof powers_of_ten / sizeof powers_of_ten[0] == most_fixed_decimals + 1);
 
 // The scaled value v·10^d is rounded to an integer here when it lies below
-// 2^52, where every double is a multiple of 1/2 at most and the nearest
-// integer to it is exactly representable...
-constexpr double quick_limit = 4503599627370496.0;  // 2^52
+// 2^62, within a signed 64-bit integer. Below 2^52 every double is a
+// multiple of 1/2 at most, and the nearest integer to it is exactly
+// representable; from 2^52 on every double is an integer...
+constexpr double integers_from = 4503599627370496.0;   // 2^52
+constexpr double quick_limit = 4611686018427387904.0;  // 2^62
+// Adding and taking off 1.5·2^52 rounds a double of either sign below 2^51
+// to an integer, to nearest with ties to even: the sum lies in [2^52, 2^53),
+// where the doubles are the integers.
+constexpr double rounding_shift = 6755399441055744.0;
 // ...and when v is not so small that the product's error term lies among
 // the subnormals, where it would not be exact: with |v| >= 2^-600 and
 // 10^d >= 1 the product is at least 2^-600, so its error term, about 2^-53
@@ -57,24 +63,36 @@ bool scaled(double magnitude, int decimals, std::uint64_t& n) {
     double p = 0.0, e = 0.0;
     two_product(magnitude, powers_of_ten[decimals], p, e);
     if (!(p < quick_limit)) return false;
-    // r is the integer nearest to p; p - r is exact (both lie below 2^52
-    // and within 1/2 of each other), and so is the sum with e that two_sum
-    // forms: the exact scaled value is r + s + t with |s + t| at most about
-    // 1/2 + 2^-53 p.
-    // Adding and taking off 2^52 rounds p (below 2^52) to an integer in the
-    // default rounding, to nearest with ties to even, exactly.
-    const double r = (p + quick_limit) - quick_limit;
-    double s = 0.0, t = 0.0;
-    two_sum(p - r, e, s, t);
-    std::int64_t k = static_cast<std::int64_t>(r);
-    if (s > 0.5 || (s == 0.5 && t > 0.0)) {
-        ++k;
-    } else if (s < -0.5 || (s == -0.5 && t < 0.0)) {
-        --k;
-    } else if (s == 0.5 && t == 0.0) {
-        k += (k & 1) != 0 ? 1 : 0;  // a tie: to the even neighbour of r and r + 1
-    } else if (s == -0.5 && t == 0.0) {
-        k -= (k & 1) != 0 ? 1 : 0;
+    std::int64_t k = 0;
+    if (p < integers_from) {
+        // r is the integer nearest to p; p - r is exact (both lie below
+        // 2^52 and within 1/2 of each other), and so is the sum with e that
+        // two_sum forms: the exact scaled value is r + s + t with |s + t| at
+        // most about 1/2 + 2^-53 p. Adding and taking off 2^52 rounds p to
+        // an integer in the default rounding, to nearest with ties to even,
+        // exactly.
+        const double r = (p + integers_from) - integers_from;
+        double s = 0.0, t = 0.0;
+        two_sum(p - r, e, s, t);
+        k = static_cast<std::int64_t>(r);
+        if (s > 0.5 || (s == 0.5 && t > 0.0)) {
+            ++k;
+        } else if (s < -0.5 || (s == -0.5 && t < 0.0)) {
+            --k;
+        } else if (s == 0.5 && t == 0.0) {
+            k += (k & 1) != 0 ? 1 : 0;  // a tie: to the even neighbour of r and r + 1
+        } else if (s == -0.5 && t == 0.0) {
+            k -= (k & 1) != 0 ? 1 : 0;
+        }
+    } else {
+        // p is an integer, and e at most half a unit of p, below 2^9: the
+        // exact value is p + r + f with r the integer nearest to e and
+        // f = e - r exact, at most 1/2, which is a tie between two integers
+        // when it is 1/2.
+        const double r = (e + rounding_shift) - rounding_shift;
+        const double f = e - r;
+        k = static_cast<std::int64_t>(p) + static_cast<std::int64_t>(r);
+        if ((f == 0.5 || f == -0.5) && (k & 1) != 0) k += f > 0.0 ? 1 : -1;
     }
     n = static_cast<std::uint64_t>(k);
     return true;
@@ -97,7 +115,7 @@ char* write_fixed(double v, int decimals, char* text) {
         "8081828384858687888990919293949596979899";
     // The digits are written straight into text, from the right: first
     // the decimals, then the point, then the whole part. So the count of
-    // digits comes first: n has at most 16 (it lies below 2^52).
+    // digits comes first: n has at most 19 (it lies below 2^62).
     static constexpr std::uint64_t tens[] = {1,
                                              10,
                                              100,
@@ -114,9 +132,11 @@ char* write_fixed(double v, int decimals, char* text) {
                                              10000000000000,
                                              100000000000000,
                                              1000000000000000,
-                                             10000000000000000};
+                                             10000000000000000,
+                                             100000000000000000,
+                                             1000000000000000000};
     int count = 1;
-    while (count < 17 && n >= tens[count]) ++count;
+    while (count < 19 && n >= tens[count]) ++count;
     int whole = count > decimals ? count - decimals : 1;  // digits before the point
     char* q = p + whole + (decimals > 0 ? 1 + decimals : 0);
     char* const end = q;
