@@ -110,11 +110,20 @@ extern "C" void hand_back_at_exit() {
 }
 
 // Returning FALSE passes the event on to the system's handler, which ends the
-// program as it would have without this one. Ctrl-C does not arrive here when
-// the program was started with it ignored.
+// program as it would have without this one (Ctrl-Break, the closing of the
+// window). Ctrl-C does not arrive here when the program was started with it
+// ignored.
 BOOL WINAPI hand_back_at_event(DWORD event) {
     switch (event) {
         case CTRL_C_EVENT:
+            // Ended by Ctrl-C, the program's status is 130 (128 + SIGINT),
+            // as on a POSIX terminal, not whatever the system's handler
+            // gives (0xC000013A on Windows, 0 under wine). The process ends
+            // here and now: no exit handler runs on this thread, while the
+            // program's own may hold a lock of stdio.
+            hand_back();
+            TerminateProcess(GetCurrentProcess(), 130);
+            return TRUE;
         case CTRL_BREAK_EVENT:
         case CTRL_CLOSE_EVENT: hand_back(); break;
         default: break;

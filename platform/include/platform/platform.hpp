@@ -62,8 +62,9 @@ struct Colours {
 // after standard output has been flushed so that everything written comes
 // first; on POSIX at SIGINT, SIGTERM, SIGHUP and SIGQUIT, after which the
 // program ends by that signal as it would have without the handler (status
-// 130 for Ctrl-C); on Windows at Ctrl-C, Ctrl-Break and the closing of the
-// console window, after which the system ends the program as usual. Handing
+// 130 for Ctrl-C); on Windows at Ctrl-C, after which the program ends with
+// status 130 as on POSIX, and at Ctrl-Break and the closing of the console
+// window, after which the system ends the program as usual. Handing
 // back restores the terminal's own text attributes (SGR 0), then erases from
 // the cursor to the end of the screen in them (CSI J), so that the dialogue
 // stays visible above and what comes after it stands on the terminal's own
