@@ -217,20 +217,40 @@ inline Bounded distilled_sum(double (&a)[distilled_terms], int n) {
 // doubles): the eight products of their parts, each exact by Dekker's method
 // (or off by tiny where it underflows), summed by distilled_sum. For an area
 // of nearly collinear points, whose terms cancel far beyond what times and
-// minus keep.
+// minus keep. The terms that are 0 (most of them where the differences are
+// exact doubles, their low parts 0, or a product is exact) are left out:
+// in a cascade a 0 passes the running total on unchanged and leaves an
+// error of 0, so they change neither the sum, nor its errors, nor their
+// magnitudes, only the passes' length.
 inline Bounded distilled_cross(const Bounded& a, const Bounded& d, const Bounded& b, const Bounded& c) {
     assert(a.error == 0.0 && b.error == 0.0 && c.error == 0.0 && d.error == 0.0);
     double t[distilled_terms];
     const double left[2] = {a.hi, a.lo}, right[2] = {d.hi, d.lo};
     const double left2[2] = {-b.hi, -b.lo}, right2[2] = {c.hi, c.lo};
+    // A low part of 0 (an exact difference) makes its products 0: skipped.
+    const int left_parts = a.lo != 0.0 ? 2 : 1, right_parts = d.lo != 0.0 ? 2 : 1;
+    const int left2_parts = b.lo != 0.0 ? 2 : 1, right2_parts = c.lo != 0.0 ? 2 : 1;
     int n = 0;
+    const auto keep = [&](double x) {
+        t[n] = x;  // n < 16 here: sixteen terms at most
+        n += x != 0.0;
+    };
     for (int i = 0; i < 2; ++i) {
         for (int j = 0; j < 2; ++j) {
-            two_product(left[i], right[j], t[n], t[n + 1]);
-            two_product(left2[i], right2[j], t[n + 2], t[n + 3]);
-            n += 4;
+            double p = 0.0, e = 0.0;
+            if (i < left_parts && j < right_parts) {
+                two_product(left[i], right[j], p, e);
+                keep(p);
+                keep(e);
+            }
+            if (i < left2_parts && j < right2_parts) {
+                two_product(left2[i], right2[j], p, e);
+                keep(p);
+                keep(e);
+            }
         }
     }
+    while (n < 2) t[n++] = 0.0;
     Bounded r = distilled_sum(t, n);
     r.error += 8.0 * tiny;  // the products' underflow
     r.roundings = counted(r.roundings, {}, 1);

@@ -194,7 +194,7 @@ void scaled_circle(double x1, double y1, double x2, double y2, double x3, double
     double largest = 0.0;
     for (const Bounded& s : side) {
         if (!std::isfinite(s.hi)) return;  // a difference beyond the doubles
-        largest = std::fmax(largest, std::fabs(s.hi));
+        largest = std::fabs(s.hi) > largest ? std::fabs(s.hi) : largest;
     }
     if (largest == 0.0) return;
     const int k = std::ilogb(largest);
@@ -341,7 +341,7 @@ CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, d
     for (double c : {x1, y1, x2, y2, x3, y3}) {
         if (!std::isfinite(c)) return CircleStatus::out_of_range;
         if (!(std::fabs(c) <= quick_limit)) quick = false;
-        top = std::fmax(top, std::fabs(c));
+        top = std::fabs(c) > top ? std::fabs(c) : top;  // finite: no NaN to order
     }
     // Points of one magnitude beyond the quick path's range are the same
     // problem in a unit of a power of two: taken there whole, and their

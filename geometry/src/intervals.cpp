@@ -260,8 +260,18 @@ bool may_be_collinear(const StoredPoint (&p)[3], const Exact<2>& area) {
     // Near it: the area is affine in each move, so over the intervals its
     // extremes lie at their corners, where each move is +2^above or
     // -2^below. The points can be put on one line when some corner's area is
-    // zero or has the other sign.
-    for (int corner = 0; corner < 64; ++corner) {
+    // zero or has the other sign. The corner that moves every single term
+    // against the area's sign (lowering where the side has the area's sign,
+    // raising elsewhere) is nearly always the lowest, the products of two
+    // moves being far smaller: it is tried first, then the others in order,
+    // which changes what is found only in how soon.
+    int against = 0;
+    for (int i = 0; i < 6; ++i) {
+        if (sign(up[i]) == area_sign) against |= 1 << i;
+    }
+    for (int k = -1; k < 64; ++k) {
+        if (k == against) continue;
+        const int corner = k < 0 ? against : k;
         auto lowered = [&](int i) { return (corner >> i & 1) != 0; };
         auto exponent = [&](int i) { return lowered(i) ? r[i].below : r[i].above; };
         Exact<2> moved;
