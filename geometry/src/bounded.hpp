@@ -222,8 +222,35 @@ inline Bounded distilled_sum(double (&a)[distilled_terms], int n) {
 // in a cascade a 0 passes the running total on unchanged and leaves an
 // error of 0, so they change neither the sum, nor its errors, nor their
 // magnitudes, only the passes' length.
+// a·d - b·c for doubles, the common case of distilled_cross (differences
+// that are exact doubles): with p + e = a·d and q + f = b·c (Dekker's
+// method, each off by tiny where it underflows), two-sums give
+// s + s' = p - q and t + t' = e - f and h + x = s + t, all exactly; then
+// lo = x + (s' + t') rounds twice, by at most 2u(|x| + |s'| + |t'|)(1 + u),
+// within distilled_rounding of those magnitudes, and a last two-sum joins
+// h and lo exactly. The terms left to round are below u of the area and
+// u² of the products, so the area keeps the precision of distilled_sum in
+// a short chain of operations on registers.
+inline Bounded distilled_cross_of_doubles(double a, double d, double b, double c) {
+    static_assert(2 * rounding_unit * (1 + rounding_unit) < distilled_rounding);
+    double p = 0.0, e = 0.0, q = 0.0, f = 0.0;
+    two_product(a, d, p, e);
+    two_product(b, c, q, f);
+    double s = 0.0, s_low = 0.0, t = 0.0, t_low = 0.0, h = 0.0, x = 0.0;
+    two_sum(p, -q, s, s_low);
+    two_sum(e, -f, t, t_low);
+    two_sum(s, t, h, x);
+    Bounded r{0.0, 0.0, 0.0};
+    two_sum(h, x + (s_low + t_low), r.hi, r.lo);
+    r.error = distilled_rounding * (std::fabs(x) + std::fabs(s_low) + std::fabs(t_low)) + 3.0 * tiny;
+    r.roundings = counted({}, {}, 3);
+    return r;
+}
+
 inline Bounded distilled_cross(const Bounded& a, const Bounded& d, const Bounded& b, const Bounded& c) {
     assert(a.error == 0.0 && b.error == 0.0 && c.error == 0.0 && d.error == 0.0);
+    if (a.lo == 0.0 && b.lo == 0.0 && c.lo == 0.0 && d.lo == 0.0)
+        return distilled_cross_of_doubles(a.hi, d.hi, b.hi, c.hi);
     double t[distilled_terms];
     const double left[2] = {a.hi, a.lo}, right[2] = {d.hi, d.lo};
     const double left2[2] = {-b.hi, -b.lo}, right2[2] = {c.hi, c.lo};

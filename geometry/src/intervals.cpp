@@ -209,6 +209,51 @@ bool certainly_far(const StoredPoint (&p)[3], const Reach (&r)[6], const Exact<2
 
 }  // namespace
 
+namespace {
+
+// Each single move at its ends, +2^above and -2^below: the side component
+// times the power of two, up[i] and down[i]; formed where a corner needs
+// them.
+struct Moves {
+    Exact<2> up[6], down[6];
+    bool have_up[6] = {}, have_down[6] = {};
+};
+
+const Exact<2>& move_term(const Exact<1>& side, int exponent, Exact<2>& term, bool& have) {
+    if (!have) {
+        Exact<1> move;
+        assign_power_of_two(exponent, move);
+        multiply(side, move, term);
+        have = true;
+    }
+    return term;
+}
+
+// The area at one corner of the intervals, exactly: each move i lowered
+// (-2^below) where bit i of corner is set, else raised (+2^above); side
+// holds the components that multiply the moves, exactly.
+void corner_area(const Exact<2>& area, const Exact<1> (&side)[6], const Reach (&r)[6], int corner,
+                 Moves& moves, Exact<2>& moved) {
+    auto lowered = [&](int i) { return (corner >> i & 1) != 0; };
+    auto exponent = [&](int i) { return lowered(i) ? r[i].below : r[i].above; };
+    copy(area, moved);
+    for (int i = 0; i < 6; ++i) {
+        if (lowered(i)) {
+            subtract(moved, move_term(side[i], r[i].below, moves.down[i], moves.have_down[i]), moved);
+        } else {
+            add(moved, move_term(side[i], r[i].above, moves.up[i], moves.have_up[i]), moved);
+        }
+    }
+    for (const MovePair& m : move_pairs) {
+        Exact<2> product;
+        assign_power_of_two(exponent(m.a) + exponent(m.b), product);
+        const double s = m.sign * (lowered(m.a) ? -1.0 : 1.0) * (lowered(m.b) ? -1.0 : 1.0);
+        add(moved, product, moved, s);
+    }
+}
+
+}  // namespace
+
 bool may_be_collinear(const StoredPoint (&p)[3], const Exact<2>& area) {
     const int area_sign = sign(area);
     if (area_sign == 0) return true;
@@ -218,31 +263,49 @@ bool may_be_collinear(const StoredPoint (&p)[3], const Exact<2>& area) {
     // Far from the line, mostly told without the exact terms below.
     if (certainly_far(p, r, area)) return false;
 
-    // Each single move at its ends, +2^above and -2^below: the side
-    // component times the power of two.
-    Exact<2> up[6], down[6];
-    Exact<2> bound;
-    assign_zero(bound);
+    // The side components that multiply the moves, exactly, in the order of
+    // the moves.
+    Exact<1> side[6];
     for (int i = 0; i < 3; ++i) {
         const StoredPoint& next = p[(i + 1) % 3];
         const StoredPoint& after = p[(i + 2) % 3];
-        Exact<1> a, b, side[2];
+        Exact<1> a, b;
         assign(next.y_value, a);
         assign(after.y_value, b);
-        subtract(a, b, side[0]);
+        subtract(a, b, side[i]);
         assign(after.x_value, a);
         assign(next.x_value, b);
-        subtract(a, b, side[1]);
-        for (int k = 0; k < 2; ++k) {
-            const int j = i + 3 * k;
-            Exact<1> move;
-            assign_power_of_two(r[j].above, move);
-            multiply(side[k], move, up[j]);
-            assign_power_of_two(r[j].below, move);
-            multiply(side[k], move, down[j]);
-            const Exact<2>& larger = r[j].above >= r[j].below ? up[j] : down[j];
-            add(bound, larger, bound, sign(larger) < 0 ? -1.0 : 1.0);
-        }
+        subtract(a, b, side[i + 3]);
+    }
+
+    // The area is affine in each move, so over the intervals its extremes
+    // lie at their corners, where each move is +2^above or -2^below. The
+    // points can be put on one line when some corner's area is zero or has
+    // the other sign. The corner that moves every single term against the
+    // area's sign (lowering where the side has the area's sign, raising
+    // elsewhere) is nearly always the lowest, the products of two moves
+    // being far smaller, and the points that reach this test mostly lie on
+    // one line: that corner is tried first, before the exact test that the
+    // points lie far from it, which only says when no corner does.
+    int against = 0;
+    for (int i = 0; i < 6; ++i) {
+        if (sign(side[i]) == area_sign) against |= 1 << i;
+    }
+    Moves moves;
+    Exact<2> moved;
+    corner_area(area, side, r, against, moves, moved);
+    if (sign(moved) != area_sign) return true;
+
+    // Far from the line: no moves can change the area by more than the sum
+    // of the terms' magnitudes, Σ |side_i|·2^max_i + Σ 2^(max_a + max_b),
+    // and the area's sign holds over the intervals.
+    Exact<2> bound;
+    assign_zero(bound);
+    for (int i = 0; i < 6; ++i) {
+        const Exact<2>& larger = r[i].above >= r[i].below
+                                     ? move_term(side[i], r[i].above, moves.up[i], moves.have_up[i])
+                                     : move_term(side[i], r[i].below, moves.down[i], moves.have_down[i]);
+        add(bound, larger, bound, sign(larger) < 0 ? -1.0 : 1.0);
     }
     for (const MovePair& m : move_pairs) {
         Exact<2> product;
@@ -250,45 +313,14 @@ bool may_be_collinear(const StoredPoint (&p)[3], const Exact<2>& area) {
                             product);
         add(bound, product, bound);
     }
-
-    // Far from the line: no moves can change the area by more than the sum
-    // of the terms' magnitudes, and the area's sign holds over the intervals.
     Exact<2> margin;
     add(area, bound, margin, -area_sign);  // area_sign · (|area| - bound)
     if (sign(margin) == area_sign) return false;
 
-    // Near it: the area is affine in each move, so over the intervals its
-    // extremes lie at their corners, where each move is +2^above or
-    // -2^below. The points can be put on one line when some corner's area is
-    // zero or has the other sign. The corner that moves every single term
-    // against the area's sign (lowering where the side has the area's sign,
-    // raising elsewhere) is nearly always the lowest, the products of two
-    // moves being far smaller: it is tried first, then the others in order,
-    // which changes what is found only in how soon.
-    int against = 0;
-    for (int i = 0; i < 6; ++i) {
-        if (sign(up[i]) == area_sign) against |= 1 << i;
-    }
-    for (int k = -1; k < 64; ++k) {
-        if (k == against) continue;
-        const int corner = k < 0 ? against : k;
-        auto lowered = [&](int i) { return (corner >> i & 1) != 0; };
-        auto exponent = [&](int i) { return lowered(i) ? r[i].below : r[i].above; };
-        Exact<2> moved;
-        copy(area, moved);
-        for (int i = 0; i < 6; ++i) {
-            if (lowered(i)) {
-                subtract(moved, down[i], moved);
-            } else {
-                add(moved, up[i], moved);
-            }
-        }
-        for (const MovePair& m : move_pairs) {
-            Exact<2> product;
-            assign_power_of_two(exponent(m.a) + exponent(m.b), product);
-            const double s = m.sign * (lowered(m.a) ? -1.0 : 1.0) * (lowered(m.b) ? -1.0 : 1.0);
-            add(moved, product, moved, s);
-        }
+    // Near it: every other corner.
+    for (int corner = 0; corner < 64; ++corner) {
+        if (corner == against) continue;
+        corner_area(area, side, r, corner, moves, moved);
         if (sign(moved) != area_sign) return true;
     }
     return false;
