@@ -331,6 +331,14 @@ bool may_lie_on_one_line(const detail::StoredPoint (&p)[3], Bounded& area, const
 
 namespace detail {
 
+// GCC 12 at -O2 (not -O3) takes the payload of the std::optional outputs
+// below for possibly unset where it has just been tested as set (GCC's
+// long-standing false positive of -Wmaybe-uninitialized on std::optional):
+// each optional's value is taken only after it is tested.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, double y3, double& cx,
                         double& cy, double& r, bool quick_allowed, Handover* handover) {
     cx = 0.0;
@@ -446,6 +454,9 @@ CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, d
     r = radius;
     return CircleStatus::found;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace detail
 
