@@ -55,7 +55,8 @@ if(NOT WIN32)
     find_program(CIRC_PYTHON3 python3)
     set(missing "")
     foreach(tool_package tmux:tmux script:bsdutils Xvfb:xvfb xterm:xterm xdotool:xdotool xwininfo:x11-utils
-                         import:imagemagick rsvg-convert:librsvg2-bin groff:groff-base strace:strace python3:python3)
+                         import:imagemagick rsvg-convert:librsvg2-bin groff:groff-base strace:strace python3:python3
+                         pkg-config:pkg-config)
         string(REPLACE ":" ";" tool_package ${tool_package})
         list(GET tool_package 0 tool)
         list(GET tool_package 1 package)
