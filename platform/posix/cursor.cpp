@@ -3,6 +3,7 @@
 #include "cursor.hpp"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -24,6 +25,8 @@ std::size_t kept_from = 0;
 std::size_t kept_size = 0;
 // Answers still to come from questions whose wait ran out.
 unsigned late = 0;
+// An end of input came among the bytes kept, after them.
+bool end_kept = false;
 
 void keep(const char* bytes, std::size_t size) {
     if (kept_from > 0) {
@@ -89,16 +92,18 @@ long now_ms() {
 
 }  // namespace
 
-bool posix::ask_cursor(unsigned& row, unsigned& column) {
-    // A terminal that echoes would show the answer, and one that gathers
-    // lines would hold it, with what was typed, until a line end.
-    termios mode{};
-    if (tcgetattr(STDIN_FILENO, &mode) != 0 || (mode.c_lflag & (ECHO | ICANON)) != 0) return false;
-    if (write_all(STDOUT_FILENO, question, sizeof question - 1) != 0) return false;
+namespace {
+
+// Asks, and reads the answer; `waiting` bytes were typed before the
+// question, among which a NUL is an end of input that waited in the
+// terminal's usual mode (its change to this mode made it one).
+bool ask(Place& place, std::size_t waiting) {
+    if (posix::write_all(STDOUT_FILENO, question, sizeof question - 1) != 0) return false;
     char got[sizeof kept];
     std::size_t size = 0;
-    const long until = now_ms() + answer_wait_ms;
-    for (;;) {
+    bool found = false;
+    const long until = now_ms() + posix::answer_wait_ms;
+    while (!found) {
         const long left = until - now_ms();
         if (left <= 0 || size == sizeof got) break;
         pollfd in{STDIN_FILENO, POLLIN, 0};
@@ -109,19 +114,54 @@ bool posix::ask_cursor(unsigned& row, unsigned& column) {
         if (r < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (r <= 0) break;  // the end of input, or a failure: the readers meet it next
         size += static_cast<std::size_t>(r);
-        bool found = false;
-        Place place;
         size = without_answer(got, size, found, place);
-        if (found) {
-            keep(got, size);
-            row = place.row;
-            column = place.column;
-            return true;
-        }
+    }
+    // The answer comes after what was typed before the question, which
+    // taking it out leaves in place.
+    const void* end = std::memchr(got, '\0', waiting < size ? waiting : size);
+    if (end != nullptr) {
+        size = static_cast<std::size_t>(static_cast<const char*>(end) - got);
+        end_kept = true;
     }
     keep(got, size);
-    ++late;
-    return false;
+    if (!found) ++late;
+    return found;
+}
+
+}  // namespace
+
+bool posix::ask_cursor(unsigned& row, unsigned& column) {
+    termios mode{};
+    if (tcgetattr(STDIN_FILENO, &mode) != 0) return false;
+    Place place;
+    if ((mode.c_lflag & (ECHO | ICANON)) == 0) {
+        if (!ask(place, 0)) return false;
+    } else {
+        // The terminal's usual mode would show the answer and hold it, with
+        // what was typed, until a line end: it is changed for the question
+        // and put back, where the program may change it (in the
+        // foreground), and not where an end of input waits alone, which
+        // only a read in this mode takes.
+        if (tcgetpgrp(STDIN_FILENO) != getpgrp()) return false;
+        pollfd in{STDIN_FILENO, POLLIN, 0};
+        int waiting = 0;
+        if (poll(&in, 1, 0) == 1 && (in.revents & POLLIN) != 0 &&
+            ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0)
+            return false;
+        keep_modes();  // a signal meanwhile puts these back
+        termios quiet = mode;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON);
+        quiet.c_cc[VMIN] = 1;
+        quiet.c_cc[VTIME] = 0;
+        if (tcsetattr(STDIN_FILENO, TCSANOW, &quiet) != 0) return false;
+        if (ioctl(STDIN_FILENO, FIONREAD, &waiting) != 0 || waiting < 0) waiting = 0;
+        const bool told = ask(place, static_cast<std::size_t>(waiting));
+        tcsetattr(STDIN_FILENO, TCSANOW, &mode);
+        if (!told) return false;
+    }
+    row = place.row;
+    column = place.column;
+    return true;
 }
 
 ssize_t posix::read_typed(char* bytes, std::size_t size) {
@@ -133,6 +173,7 @@ ssize_t posix::read_typed(char* bytes, std::size_t size) {
         if (kept_size == 0) kept_from = 0;
         return static_cast<ssize_t>(n);
     }
+    if (end_kept) return 0;
     const ssize_t n = read(STDIN_FILENO, bytes, size);
     if (n <= 0 || late == 0) return n;
     bool found = false;
@@ -147,6 +188,6 @@ ssize_t posix::read_typed(char* bytes, std::size_t size) {
     return static_cast<ssize_t>(left);
 }
 
-bool posix::typed_kept() { return kept_size > 0; }
+bool posix::typed_kept() { return kept_size > 0 || end_kept; }
 
 }  // namespace platform

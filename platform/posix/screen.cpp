@@ -220,7 +220,12 @@ bool take_screen(const Colours& c) {
     taken.store(true);
     std::fflush(stdout);
     Out out;
-    if (s.rows > 0) push_into_scrollback(out, s.rows, s.rows);
+    // What the window shows goes into the scrollback: the rows down to the
+    // cursor's where the terminal tells it (asked on the terminal that the
+    // keys come from), no blank rows below; else every row.
+    unsigned pushed = s.rows;
+    if (s.rows > 0 && isatty(STDIN_FILENO) == 1 && !rows_to_cursor(s.rows, pushed)) pushed = s.rows;
+    if (s.rows > 0) push_into_scrollback(out, s.rows, pushed);
     out.add(colours);
     erase_rows(out, s.rows);
     laid_out_rows = s.rows;

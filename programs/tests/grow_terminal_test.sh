@@ -142,6 +142,8 @@ grow() {  # rows added
     xdotool windowsize --usehints "$window" 80 "$height"
 }
 
+# Typed once the shell is there to read it.
+wait_for '$' || exit 1
 xdotool type --delay 5 "seq -f 'prog-%g' 40; '$program'"
 xdotool key Return
 wait_for "${prompts[0]}" || exit 1

@@ -149,13 +149,14 @@ expect_plain_below() {  # text, what
     fi
 }
 
-# What the screen showed before the program is in tmux's history, as the
-# screen stood: the rows below the shell's last line came along too.
+# What the screen showed before the program is in tmux's history, down to
+# the shell's last line and no blank row below it: the cursor's row, told
+# by the terminal, was where the program started.
 expect_scrollback_kept() {
     tm capture-pane -t t -p -S - -E -1 | grep -qx before-the-program \
         || fail "the line written before the program is not in the history"
-    [ -z "$(tm capture-pane -t t -p -S - -E -1 | tail -n 1)" ] \
-        || fail "the history does not end with the screen's blank rows"
+    [ "$(tm capture-pane -t t -p -S - -E -1 | tail -n 1)" = before-the-program ] \
+        || fail "the history does not end with the line before the program: $(tm capture-pane -t t -p -S - -E -1 | tail -n 3)"
 }
 
 # Types keys at each prompt once it is on the screen, then Enter. Each
