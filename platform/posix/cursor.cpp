@@ -142,7 +142,8 @@ bool posix::ask_cursor(unsigned& row, unsigned& column) {
         // and put back, where the program may change it (in the
         // foreground), and not where an end of input waits alone, which
         // only a read in this mode takes.
-        if (tcgetpgrp(STDIN_FILENO) != getpgrp()) return false;
+        const pid_t foreground = tcgetpgrp(STDIN_FILENO);  // -1: not the controlling terminal
+        if (foreground != -1 && foreground != getpgrp()) return false;
         pollfd in{STDIN_FILENO, POLLIN, 0};
         int waiting = 0;
         if (poll(&in, 1, 0) == 1 && (in.revents & POLLIN) != 0 &&

@@ -74,9 +74,12 @@ struct Ending {
 
 // Collects what the program pid writes to the terminal until it ends, and
 // continues it whenever it stops; a program still running after `seconds`
-// is killed. Closes the test's end.
-inline Ending collect(PseudoTerminal& p, pid_t pid, int seconds) {
+// is killed. Where answer is given, each question for the cursor's place
+// (DSR 6, "ESC [ 6 n") is answered with it, as a terminal answers; else,
+// as under script(1), none is. Closes the test's end.
+inline Ending collect(PseudoTerminal& p, pid_t pid, int seconds, const char* answer = nullptr) {
     Ending e{"", -1, false};
+    std::size_t asked = 0;  // where in the output the questions answered end
     auto drain = [&](int wait_ms) {
         pollfd in{p.master, POLLIN, 0};
         char buffer[256];
@@ -84,6 +87,12 @@ inline Ending collect(PseudoTerminal& p, pid_t pid, int seconds) {
             const ssize_t n = read(p.master, buffer, sizeof buffer);
             if (n <= 0) break;
             e.out.append(buffer, static_cast<std::size_t>(n));
+            for (std::size_t at;
+                 answer != nullptr && (at = e.out.find("\x1b[6n", asked)) != std::string::npos;) {
+                asked = at + 4;
+                const std::size_t size = std::char_traits<char>::length(answer);
+                if (write(p.master, answer, size) != static_cast<ssize_t>(size)) answer = nullptr;
+            }
         }
     };
     const time_t give_up = time(nullptr) + seconds;

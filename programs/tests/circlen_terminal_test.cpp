@@ -1,5 +1,6 @@
 // circlen at a terminal, its standard input and output a pseudo-terminal
-// and the lines typed before it starts, as typing ahead gives them: a
+// and the lines typed before it starts, as typing ahead gives them, kept
+// whether or not the terminal answers the question for its cursor: a
 // Ctrl-D after refused lengths is told on standard error and by the status,
 // as the end of a pipe is, whatever reads the terminal (the line editor, or
 // the terminal's own line discipline in a build without it).
@@ -20,7 +21,9 @@ struct Dialogue {
     int status;       // its exit status; -1 when it was still running after ten seconds
 };
 
-Dialogue on_terminal(const std::string& typed) {
+// answer: what the terminal answers to a question for its cursor's place,
+// or null for a terminal that answers none.
+Dialogue on_terminal(const std::string& typed, const char* answer) {
     Dialogue run{"", "", -1};
     platform::testing::PseudoTerminal terminal;
     if (!platform::testing::open_pseudo_terminal(terminal, 25, 80)) {
@@ -42,7 +45,7 @@ Dialogue on_terminal(const std::string& typed) {
         run.err = "(not started)";
         close(terminal.master);
     } else {
-        const platform::testing::Ending e = platform::testing::collect(terminal, pid, 10);
+        const platform::testing::Ending e = platform::testing::collect(terminal, pid, 10, answer);
         run.out = e.out;
         run.status = e.status;
         run.err = circ::testing::contents(err);
@@ -79,12 +82,31 @@ TEST(CirclenOnATerminal, TellsThatARefusalWasFollowedByTheEnd) {
         {"refused, then accepted, then Ctrl-D",   "1\n2\n3\n3\n4\n5\n\x04",    "RADIUS = 2.500000", "",            0},
     };
     // clang-format on
-    for (const Case& c : cases) {
-        const Dialogue run = on_terminal(c.typed);
-        EXPECT_NE(run.out.find(c.result), std::string::npos) << c.name << ": " << run.out;
-        EXPECT_EQ(run.err, c.err) << c.name;
-        EXPECT_EQ(run.status, c.status) << c.name;
+    // The same whether the terminal tells where its cursor is or not: the
+    // keys typed ahead are kept through the question, and its answer is
+    // taken out of them, neither shown nor read as a length.
+    for (const char* answer : {static_cast<const char*>(nullptr), "\x1b[7;1R"}) {
+        const char* terminal =
+            answer == nullptr ? "a terminal that does not answer" : "a terminal that answers";
+        for (const Case& c : cases) {
+            const Dialogue run = on_terminal(c.typed, answer);
+            EXPECT_NE(run.out.find(c.result), std::string::npos)
+                << terminal << ", " << c.name << ": " << run.out;
+            EXPECT_EQ(run.out.find("7;1R"), std::string::npos)
+                << terminal << ", " << c.name << ": " << run.out;
+            EXPECT_EQ(run.err, c.err) << terminal << ", " << c.name;
+            EXPECT_EQ(run.status, c.status) << terminal << ", " << c.name;
+        }
     }
+}
+
+// Keys typed just after the terminal's answer, in the same burst, are read
+// as typed, and the answer is neither shown nor read with them.
+TEST(CirclenOnATerminal, ReadsTheKeysThatFollowTheAnswer) {
+    const Dialogue run = on_terminal("3\n4\n", "\x1b[7;1R5\n");
+    EXPECT_NE(run.out.find("RADIUS = 2.500000"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("7;1R"), std::string::npos) << run.out;
+    EXPECT_EQ(run.status, 0);
 }
 
 }  // namespace
