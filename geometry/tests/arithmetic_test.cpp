@@ -219,6 +219,46 @@ TEST(Arithmetic, BoundedPairsHoldTheExactValue) {
     }
 }
 
+// The distilled area a·d - b·c of nearly equal products, as the quick path
+// forms it for thin triangles: from exact doubles (the differences' low
+// parts 0, the short form) and from exact pairs (two-sums of coordinates far
+// apart in size, the sixteen-term form), its value held within its bound,
+// which is far below the area itself (2^-80 of it: the quick path asks
+// for 2^-66).
+TEST(Arithmetic, DistilledAreasHoldTheExactValue) {
+    ref::Stream s(38);
+    int lows_rounded = 0;  // areas whose low parts' sum was rounded
+    for (int i = 0; i < 20000; ++i) {
+        const int scale = s.whole(0, 3) == 0 ? s.whole(-545, -500) : s.whole(-200, 200);  // some underflow
+        const bool pairs = s.whole(0, 1) != 0;
+        auto side = [&](double x) {
+            // x, or x as the exact sum of a coordinate and a far smaller one.
+            if (!pairs) return geometry::detail::exact_sum(x, 0.0);
+            return geometry::detail::exact_sum(x, std::ldexp(s.real(0), std::ilogb(x) - s.whole(54, 90)));
+        };
+        // b next to a, or of other digits (so that the products' low parts
+        // have other last places), c making b·c nearly a·d; or c of its own,
+        // so that the products' high parts do not cancel.
+        const int kind = s.whole(0, 2);
+        const double a = s.real(scale), d = s.real(scale - s.whole(0, 4));
+        const double b = kind == 0 ? std::nextafter(a, s.whole(0, 1) ? INFINITY : -INFINITY)
+                                   : s.real(scale + s.whole(-3, 3));
+        const double c = kind == 2 ? s.real(scale) : ref::step(a * d / b, s.whole(-3, 3));
+        if (!std::isfinite(c) || a == 0.0 || b == 0.0 || c == 0.0 || d == 0.0)
+            continue;  // a draw that made nothing
+        const Bounded ab = side(a), db = side(d), bb = side(b), cb = side(c);
+        const ref::Dyadic v =
+            ref::subtract(ref::multiply(value(ab), value(db)), ref::multiply(value(bb), value(cb)));
+        const Bounded area = geometry::detail::distilled_cross(ab, db, bb, cb);
+        ASSERT_TRUE(holds(v, area)) << std::hexfloat << "case " << i << ": " << ab.hi << " + " << ab.lo
+                                    << ", " << db.hi << " + " << db.lo << ", " << bb.hi << " + " << bb.lo
+                                    << ", " << cb.hi << " + " << cb.lo;
+        ASSERT_LE(area.error, 0x1p-80 * std::fabs(area.hi) + 16 * geometry::detail::tiny) << "case " << i;
+        lows_rounded += area.error > 16 * geometry::detail::tiny;
+    }
+    EXPECT_GT(lows_rounded, 1000);
+}
+
 // hi with lo at half an ulp of it, or a little less, on hi's side: the
 // operands whose low parts' sum rounds the most.
 Bounded with_half_ulp(ref::Stream& s, double hi) {
