@@ -99,7 +99,10 @@ void keep_attributes(std::FILE* file, const char* like) {
 
 namespace {
 
-// The name a handler removes, and the handlers it stands in front of.
+// The name a handler removes, and the handlers it stands in front of. The
+// name is set, and guarding raised, only once the file of that name has
+// been created by this program, with the signals held back in between, so
+// that a signal finds either no file of ours or one it removes.
 char guarded[4096 + 64];
 volatile std::sig_atomic_t guarding = 0;
 constexpr int guarded_signals[] = {SIGINT, SIGTERM, SIGHUP};
@@ -118,10 +121,28 @@ void remove_guarded(int sig) {
     errno = saved;
 }
 
-}  // namespace
+// The guarded signals held back while it lives: one that comes meanwhile
+// is delivered when it ends.
+class Held {
+public:
+    Held() {
+        sigset_t set;
+        sigemptyset(&set);
+        for (int sig : guarded_signals) sigaddset(&set, sig);
+        sigprocmask(SIG_BLOCK, &set, &mask);
+    }
+    ~Held() { sigprocmask(SIG_SETMASK, &mask, nullptr); }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
 
-void guard_file(const char* temporary) {
-    if (!copy_name(temporary, guarded, sizeof guarded)) return;
+private:
+    sigset_t mask;
+};
+
+// With the signals held: the handlers in front of the program's, for the
+// file just created under the name path.
+void guard(const char* path) {
+    if (!copy_name(path, guarded, sizeof guarded)) return;
     struct sigaction action {};
     action.sa_handler = remove_guarded;
     sigemptyset(&action.sa_mask);
@@ -135,7 +156,9 @@ void guard_file(const char* temporary) {
     }
 }
 
-void release_file() {
+// With the signals held: the program's handlers back, once the name is no
+// longer the file's.
+void release() {
     if (!guarding) return;
     guarding = 0;
     for (int i = 0; i < 3; ++i) {
@@ -145,9 +168,12 @@ void release_file() {
     }
 }
 
+}  // namespace
+
 std::FILE* create_new_file(const char* path, bool& exists, const char*& reason) {
     exists = false;
     reason = nullptr;
+    const Held held;
     // 0666 less the umask, as fopen would create it.
     const int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
@@ -160,8 +186,16 @@ std::FILE* create_new_file(const char* path, bool& exists, const char*& reason) 
         reason = std::strerror(errno);
         close(fd);
         unlink(path);
+        return nullptr;
     }
+    guard(path);
     return file;
+}
+
+void remove_new_file(const char* path) {
+    const Held held;
+    unlink(path);
+    release();
 }
 
 bool close_durably(std::FILE* file, const char*& reason) {
@@ -178,7 +212,11 @@ bool close_durably(std::FILE* file, const char*& reason) {
 
 bool replace_file(const char* from, const char* to, const char*& reason) {
     reason = nullptr;
-    if (std::rename(from, to) == 0) return true;
+    const Held held;
+    if (std::rename(from, to) == 0) {
+        release();
+        return true;
+    }
     reason = std::strerror(errno);
     return false;
 }

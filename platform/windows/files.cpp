@@ -1,4 +1,4 @@
-// Files written whole or not at all: created new (_O_EXCL), made durable
+// Files written whole or not at all: created new (CREATE_NEW), made durable
 // with _commit, put in place with MoveFileEx, which replaces the old file.
 #include <fcntl.h>
 #include <io.h>
@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "files.hpp"
 #include "platform/platform.hpp"
 #include "system_message.hpp"
 
@@ -42,27 +43,93 @@ bool file_place(const char* path, char* place, std::size_t room, const char*& re
 // file; a read-only file was refused by file_place.
 void keep_attributes(std::FILE*, const char*) {}
 
-void guard_file(const char*) {}
-void release_file() {}
+namespace {
+
+// The name the console handler removes while its file is being written.
+// The lock makes the file's creation with its name kept, and its end (put
+// in its place or removed), one step for the handler, which runs on a
+// thread of its own.
+SRWLOCK guard_lock = SRWLOCK_INIT;
+char guarded[4096 + 64];
+bool guarding = false;
+bool handler_set = false;
+
+class Held {
+public:
+    Held() { AcquireSRWLockExclusive(&guard_lock); }
+    ~Held() { ReleaseSRWLockExclusive(&guard_lock); }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+};
+
+}  // namespace
+
+namespace windows {
+
+// Ctrl-C, Ctrl-Break and the console window closed: the file being written
+// is removed, and the event goes on (FALSE) to the handlers set before this
+// one and to the system's, which ends the program. The file is open to
+// deletion (FILE_SHARE_DELETE): its name goes now or, where the file
+// system keeps an open file's name, when the program's handles close.
+BOOL WINAPI remove_at_event(DWORD event) {
+    switch (event) {
+        case CTRL_C_EVENT:
+        case CTRL_BREAK_EVENT:
+        case CTRL_CLOSE_EVENT: {
+            const Held held;
+            if (guarding) DeleteFileA(guarded);
+            guarding = false;
+            break;
+        }
+        default: break;
+    }
+    return FALSE;
+}
+
+}  // namespace windows
 
 std::FILE* create_new_file(const char* path, bool& exists, const char*& reason) {
     exists = false;
     reason = nullptr;
-    const int fd =
-        _open(path, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
-    if (fd < 0) {
-        exists = errno == EEXIST;
-        reason = windows::system_message(_doserrno);
-        if (reason == nullptr) reason = std::strerror(errno);
+    const std::size_t n = std::strlen(path);
+    if (n >= sizeof guarded) {
+        reason = std::strerror(ENAMETOOLONG);
         return nullptr;
     }
-    std::FILE* file = _fdopen(fd, "wb");
+    const Held held;
+    if (!handler_set) handler_set = SetConsoleCtrlHandler(windows::remove_at_event, TRUE) != 0;
+    // Not inherited by other programs (no security attributes); open to
+    // deletion by the handler while it is written.
+    HANDLE handle = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD code = GetLastError();
+        exists = code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS;
+        reason = windows::system_message(code);
+        if (reason == nullptr) reason = "the file could not be created";
+        return nullptr;
+    }
+    std::FILE* file = nullptr;
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(handle);
+    } else if ((file = _fdopen(fd, "wb")) == nullptr) {
+        _close(fd);
+    }
     if (file == nullptr) {
         reason = std::strerror(errno);
-        _close(fd);
-        _unlink(path);
+        DeleteFileA(path);
+        return nullptr;
     }
+    std::memcpy(guarded, path, n + 1);
+    guarding = true;
     return file;
+}
+
+void remove_new_file(const char* path) {
+    const Held held;
+    DeleteFileA(path);
+    guarding = false;
 }
 
 bool close_durably(std::FILE* file, const char*& reason) {
@@ -80,7 +147,11 @@ bool close_durably(std::FILE* file, const char*& reason) {
 
 bool replace_file(const char* from, const char* to, const char*& reason) {
     reason = nullptr;
-    if (MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+    const Held held;
+    if (MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        guarding = false;
+        return true;
+    }
     reason = windows::system_message(GetLastError());
     if (reason == nullptr) reason = "the file could not be put in place";
     return false;

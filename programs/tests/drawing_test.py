@@ -8,6 +8,7 @@ messages.
 CHECK is one of svg, true-size, dxf, failures, files. Exits 77 (skipped) when a
 tool the check needs is missing.
 """
+import itertools
 import math
 import os
 import resource
@@ -609,36 +610,47 @@ def check_files(tmp):
         left = sorted(n for n in os.listdir(folder) if n.startswith(".~"))
         if left:
             fail(f"{who}: left {left}")
-    # A signal while the drawing is written: its file is gone before the
-    # program ends, and the old drawing is kept. strace holds the write's
-    # fsync for two seconds.
+    # A signal while the drawing's file exists: it is gone before the program
+    # ends, and the old drawing is kept. strace holds the program for two
+    # seconds just after the file is created, as the dialogue begins (the
+    # place tried) and as the drawing's write begins, before the program has
+    # run another instruction; or in the write's fsync. As root and as the
+    # unprivileged user, whose handlers are the same but whose files are not.
     if subprocess.run(["which", "strace"], capture_output=True).returncode != 0:
         print("skipped: strace is not installed (the signal cases)")
         return
-    for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+    held = [("created before the dialogue", ["-e", "trace=openat", "-e", "inject=openat:delay_exit=2000000:when=1"]),
+            ("created for the write", ["-e", "trace=openat", "-e", "inject=openat:delay_exit=2000000:when=2"]),
+            ("mid-write", ["-e", "trace=fsync", "-e", "inject=fsync:delay_enter=2000000"])]
+    for uid, sig, (when, tracing) in itertools.product(users, (signal.SIGINT, signal.SIGTERM, signal.SIGHUP), held):
+        who = "root" if uid == 0 else f"user {uid}"
         folder = tempfile.mkdtemp(dir=tmp)
+        os.chmod(folder, 0o777)
         target = os.path.join(folder, "arch.svg")
         with open(target, "w") as f:
             f.write("old")
-        p = subprocess.Popen(["strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync",
-                              "-e", "inject=fsync:delay_enter=2000000", circxy, "--drawing", target],
+        os.chmod(target, 0o666)
+        strace = ["strace", "-f", "-qq", "-o", "/dev/null", "-P", os.path.join(folder, ".~00.svg"), *tracing]
+        p = subprocess.Popen(as_user(uid) + strace + [circxy, "--drawing", target],
                              stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env={})
         p.stdin.write(typed.encode())
         p.stdin.close()
-        # The temporary file appears when the write begins.
+        # The file seen twice a tenth of a second apart: the program held
+        # (the place tried before the dialogue is there for a moment only).
         deadline = time.time() + 20
-        while time.time() < deadline and not any(n.startswith(".~") for n in os.listdir(folder)):
-            time.sleep(0.01)
+        seen = 0
+        while time.time() < deadline and seen < 2:
+            seen = seen + 1 if any(n.startswith(".~") for n in os.listdir(folder)) else 0
+            time.sleep(0.1)
         children = [n for n in os.listdir("/proc") if n.isdigit() and parent(n) == p.pid]
         if not children:
-            fail(f"{signal.Signals(sig).name}: no program under strace")
+            fail(f"{who}, {signal.Signals(sig).name} {when}: no program under strace")
             p.kill()
             continue
-        time.sleep(0.2)
         os.kill(int(children[0]), sig)
         p.wait(timeout=30)
         if sorted(os.listdir(folder)) != ["arch.svg"] or open(target).read() != "old":
-            fail(f"{signal.Signals(sig).name} mid-write: left {sorted(os.listdir(folder))}")
+            fail(f"{who}, {signal.Signals(sig).name} {when}: left {sorted(os.listdir(folder))}")
 
 
 with tempfile.TemporaryDirectory() as tmp:

@@ -211,22 +211,26 @@ bool file_place(const char* path, char* place, std::size_t room, const char*& re
 // its place keeps them. Nothing when like does not exist.
 void keep_attributes(std::FILE* file, const char* like);
 
-// While a file is being written under the name temporary: on POSIX, when
-// SIGINT, SIGTERM or SIGHUP comes, that name is removed (unlink(2), which a
-// handler may call) before the signal does what it would have done
-// otherwise, the program's own handlers included. The name is copied
-// (names of up to 4096 bytes). release ends it, before the file is put in
-// its place. On Windows nothing (the console's Ctrl-C ends the program by
-// the system's own handler).
-void guard_file(const char* temporary);
-void release_file();
-
 // Creates the file path, which must not exist yet, and opens it for writing
 // in binary. Gives the stream, or null with reason, the system's reason as a
 // line without its end ("No such file or directory"), valid until the next
 // call of these routines; exists is then whether a file of that name was
 // there already, so that the caller may try another name.
+//
+// From the moment the file is created until replace_file has put it in its
+// place or remove_new_file has removed it, the end of the program by the
+// user removes it first: on POSIX SIGINT, SIGTERM and SIGHUP (unlink(2) in
+// the handler, which then lets the signal do what it would have done, the
+// program's own handlers included; the signals are held back while the
+// file is created and its name kept, so that none comes between); on
+// Windows Ctrl-C, Ctrl-Break and the console window closed (DeleteFile in a
+// console handler, the file open to deletion meanwhile). One such file at a
+// time; its name is copied (up to 4096 bytes).
 std::FILE* create_new_file(const char* path, bool& exists, const char*& reason);
+
+// Removes the file path made by create_new_file (closed by then), and its
+// guard with it.
+void remove_new_file(const char* path);
 
 // Flushes file, has the system write it to its device and closes it, in
 // every case. Gives whether all of it was written (when not: reason, as

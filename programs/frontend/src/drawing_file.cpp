@@ -79,7 +79,6 @@ bool end_drawing(const char* program, Drawing& drawing, const drawing::Figure& f
         cannot_write(program, drawing.path, reason);
         return false;
     }
-    platform::guard_file(drawing.temporary);
     platform::keep_attributes(drawing.file, drawing.place);
     // A buffer of its own, so that the stream needs no other.
     static char buffer[8192];
@@ -90,8 +89,7 @@ bool end_drawing(const char* program, Drawing& drawing, const drawing::Figure& f
     const bool written = platform::close_durably(drawing.file, reason) &&
                          platform::replace_file(drawing.temporary, drawing.place, reason);
     drawing.file = nullptr;
-    if (!written) std::remove(drawing.temporary);
-    platform::release_file();
+    if (!written) platform::remove_new_file(drawing.temporary);
     if (!written) {
         cannot_write(program, drawing.path, reason);
         return false;
@@ -108,8 +106,7 @@ void drop_drawing(Drawing& drawing) {
     if (drawing.file == nullptr) return;
     std::fclose(drawing.file);
     drawing.file = nullptr;
-    std::remove(drawing.temporary);
-    platform::release_file();
+    platform::remove_new_file(drawing.temporary);
 }
 
 }  // namespace frontend
