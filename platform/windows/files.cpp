@@ -15,6 +15,16 @@
 
 namespace platform {
 
+namespace {
+
+// The system's reason for code, or else the C library's for number.
+const char* reason_for(DWORD code, int number) {
+    const char* reason = windows::system_message(code);
+    return reason != nullptr ? reason : std::strerror(number);
+}
+
+}  // namespace
+
 bool file_place(const char* path, char* place, std::size_t room, const char*& reason) {
     reason = nullptr;
     const std::size_t n = std::strlen(path);
@@ -23,17 +33,41 @@ bool file_place(const char* path, char* place, std::size_t room, const char*& re
         return false;
     }
     std::memcpy(place, path, n + 1);
-    // A link or a junction is replaced by the file itself, as MoveFileEx
-    // replaces it.
-    const DWORD attributes = GetFileAttributesA(path);
+    DWORD attributes = GetFileAttributesA(path);
     if (attributes == INVALID_FILE_ATTRIBUTES) return true;  // nothing there yet
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         reason = std::strerror(EISDIR);
         return false;
     }
-    if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-        reason = windows::system_message(ERROR_ACCESS_DENIED);
-        if (reason == nullptr) reason = std::strerror(EACCES);
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        // A symbolic link: written through to the file it leads to, as an
+        // editor writes through one, found by the system itself, every link
+        // followed. One that leads to no file is refused with the system's
+        // reason: the name it gives is the link's own business (relative to
+        // the link, to a drive, to another machine) and is not guessed at.
+        HANDLE file = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            reason = reason_for(GetLastError(), ENOENT);
+            return false;
+        }
+        const DWORD length = GetFinalPathNameByHandleA(file, place, static_cast<DWORD>(room),
+                                                       FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        const DWORD code = GetLastError();
+        CloseHandle(file);
+        if (length == 0 || length >= room) {
+            std::memcpy(place, path, n + 1);
+            reason = length == 0 ? reason_for(code, ENOENT) : std::strerror(ENAMETOOLONG);
+            return false;
+        }
+        attributes = GetFileAttributesA(place);
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+            reason = std::strerror(EISDIR);
+            return false;
+        }
+    }
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        reason = reason_for(ERROR_ACCESS_DENIED, EACCES);
         return false;
     }
     return true;

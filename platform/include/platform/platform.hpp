@@ -194,16 +194,17 @@ bool output_arrived(const char*& reason);
 namespace platform {
 
 // Where a file named path is to be written, checked before anything is
-// asked: place receives the file that is to be replaced, path itself or,
-// for a symbolic link, the file it leads to (followed through every link,
-// as an editor writes through one; a link that leads nowhere gives the
-// name it leads to, which is then created), cut to room bytes. Gives false
-// with reason (as below) when that file cannot be replaced: it is a
-// directory ("Is a directory"), or it may not be written by the user, by
-// its permissions ("Permission denied"), for root too: a write-protected
-// file is kept until the user lifts the protection; or the chain of links
-// is too long or place has no room. Whether its folder takes a new file is
-// for create_new_file to find.
+// asked: place receives the file that is to be replaced, path itself or, for
+// a symbolic link, the file it leads to (followed through every link, as an
+// editor writes through one; a link that leads nowhere gives the name it
+// leads to, which is then created; on Windows the file's full name as the
+// system finds it, and a link to nowhere is refused with the system's
+// reason), cut to room bytes. Gives false with reason (as below) when that
+// file cannot be replaced: it is a directory ("Is a directory"), or it may
+// not be written by the user, by its permissions ("Permission denied"), for
+// root too: a write-protected file is kept until the user lifts the
+// protection; or the chain of links is too long or place has no room.
+// Whether its folder takes a new file is for create_new_file to find.
 bool file_place(const char* path, char* place, std::size_t room, const char*& reason);
 
 // Gives file, created by create_new_file, the permission bits of the file
