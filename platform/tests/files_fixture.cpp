@@ -2,7 +2,8 @@
 // ended in the middle of it: "event" waits for the console event that the
 // test raises; "c" and "close" call the console handler as the system does
 // for Ctrl-C and for the console window closed, and then end as the system
-// would. Status 2: the file could not be created; 3: not ended at all.
+// would. Status 2: the file could not be created; 3: not ended at all;
+// 4: no Ctrl-C raised.
 #include <windows.h>
 
 #include <cstdio>
@@ -12,12 +13,31 @@
 #include "files.hpp"
 #include "platform/platform.hpp"
 
+namespace {
+
+// As the screen's handler does: the program ended at once, with 130.
+BOOL WINAPI end_at_event(DWORD) {
+    TerminateProcess(GetCurrentProcess(), 130);
+    return TRUE;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if (argc != 3) return 2;
     const std::string temporary = std::string(argv[1]) + "\\.~00.svg";
     bool exists = false;
     const char* reason = nullptr;
+    // As the programs do: the file tried before the dialogue, a console
+    // handler set that ends the program (the screen's), the file made again
+    // for the write.
     std::FILE* file = platform::create_new_file(temporary.c_str(), exists, reason);
+    if (file != nullptr) {
+        std::fclose(file);
+        platform::remove_new_file(temporary.c_str());
+        SetConsoleCtrlHandler(end_at_event, TRUE);
+        file = platform::create_new_file(temporary.c_str(), exists, reason);
+    }
     if (file == nullptr) {
         std::fprintf(stderr, "files_fixture: %s: %s\n", temporary.c_str(), reason);
         return 2;

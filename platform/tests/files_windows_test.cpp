@@ -56,8 +56,10 @@ TEST(NewFileTest, RemovedWhenTheConsoleEndsTheProgram) {
         }
         DWORD status = 0;
         GetExitCodeProcess(child.hProcess, &status);
-        // Ended as by Ctrl-C (wine's own handler ends the program with 0).
-        EXPECT_TRUE(status == static_cast<DWORD>(STATUS_CONTROL_C_EXIT) || status == 0) << status;
+        // Ended as by Ctrl-C: by the screen's handler (130) or the system's
+        // (wine's ends the program with 0).
+        EXPECT_TRUE(status == 130 || status == static_cast<DWORD>(STATUS_CONTROL_C_EXIT) || status == 0)
+            << status;
         CloseHandle(child.hThread);
         CloseHandle(child.hProcess);
 

@@ -86,7 +86,6 @@ namespace {
 SRWLOCK guard_lock = SRWLOCK_INIT;
 char guarded[4096 + 64];
 bool guarding = false;
-bool handler_set = false;
 
 class Held {
 public:
@@ -131,7 +130,10 @@ std::FILE* create_new_file(const char* path, bool& exists, const char*& reason) 
         return nullptr;
     }
     const Held held;
-    if (!handler_set) handler_set = SetConsoleCtrlHandler(windows::remove_at_event, TRUE) != 0;
+    // In front of the handlers set since the last file (the screen's, which
+    // ends the program at Ctrl-C): the system calls the last set first.
+    SetConsoleCtrlHandler(windows::remove_at_event, FALSE);
+    SetConsoleCtrlHandler(windows::remove_at_event, TRUE);
     // Not inherited by other programs (no security attributes); open to
     // deletion by the handler while it is written.
     HANDLE handle = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
