@@ -1,9 +1,11 @@
 // Fixed-point texts of doubles against printf's "%.*f", which rounds the
 // double's exact value correctly (ties to even): the same text for every
 // value and count of decimals, at the ties and their neighbours, at the ends
-// of the quick path, and for random doubles of every size.
+// of the quick path, and for random doubles of every size. The shortest
+// texts against std::to_chars's.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -107,6 +109,65 @@ TEST(WriteFixed, RandomDoublesOfEverySize) {
                 std::pow(10.0, static_cast<double>(random() % 12));
         }
         expect_same(v, static_cast<int>(random() % (frontend::most_fixed_decimals + 1)));
+    }
+}
+
+// The shortest text reads back as the double and is to_chars's text, or,
+// next to a power of two (where the gap below is half the gap above), one
+// that reads back too and is at most a digit longer.
+void expect_shortest(double v) {
+    char mine[frontend::shortest_room];
+    const std::string text(mine, frontend::write_shortest(v, mine));
+    char theirs[64];
+    const std::string reference(theirs, std::to_chars(theirs, theirs + sizeof theirs, v).ptr);
+    if (!std::isfinite(v)) {
+        EXPECT_EQ(text, reference);
+        return;
+    }
+    EXPECT_EQ(std::strtod(text.c_str(), nullptr), v) << text;
+    int exponent = 0;
+    const bool power_of_two = std::fabs(std::frexp(v, &exponent)) == 0.5;
+    if (text != reference) {
+        EXPECT_TRUE(power_of_two && text.size() <= reference.size() + 1)
+            << std::hexfloat << v << ": " << text << " against " << reference;
+    }
+}
+
+TEST(WriteShortest, AsToCharsWritesIt) {
+    const double rows[] = {0.0,
+                           -0.0,
+                           1.0,
+                           100.0,
+                           0.001,
+                           0.1,
+                           1.5e22,
+                           1e21,
+                           1e22,
+                           1e23,
+                           123456789012345680.0,
+                           -2.5,
+                           5e-324,
+                           std::numeric_limits<double>::min(),
+                           std::numeric_limits<double>::max(),
+                           std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN(),
+                           2.9985,
+                           1.0 / 3.0};
+    for (const double v : rows) expect_shortest(v);
+    std::mt19937_64 random(2028);
+    for (int i = 0; i < 100000; ++i) {
+        double v = 0.0;
+        if (i % 3 == 0) {
+            const std::uint64_t bits = random();
+            std::memcpy(&v, &bits, sizeof v);
+        } else if (i % 3 == 1) {
+            v = std::ldexp(1.0, static_cast<int>(random() % 2098) - 1074);  // every power of two
+        } else {
+            v = static_cast<double>(static_cast<std::int64_t>(random() % 2000001) - 1000000) /
+                std::pow(10.0, static_cast<double>(random() % 9));
+        }
+        expect_shortest(v);
     }
 }
 

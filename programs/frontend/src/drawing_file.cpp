@@ -50,7 +50,11 @@ void put_in_file(void* context, const char* text, std::size_t size) {
 }  // namespace
 
 bool start_drawing(const char* program, const Request& request, Drawing& drawing) {
-    drawing = Drawing{};
+    drawing.path = nullptr;
+    drawing.format = Format::svg;
+    drawing.unit = Unit::none;
+    drawing.place[0] = drawing.temporary[0] = '\0';
+    drawing.file = nullptr;
     if (request.drawing == nullptr) return true;
     drawing.path = request.drawing;
     drawing.format = request.format;

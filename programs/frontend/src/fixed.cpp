@@ -1,9 +1,12 @@
 #include "fixed.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+
+#include "platform/platform.hpp"
 
 namespace frontend {
 
@@ -103,7 +106,11 @@ bool scaled(double magnitude, int decimals, std::uint64_t& n) {
 char* write_fixed(double v, int decimals, char* text) {
     std::uint64_t n = 0;
     if (!std::isfinite(v) || !scaled(std::fabs(v), decimals, n)) {
-        return std::to_chars(text, text + fixed_room, v, std::chars_format::fixed, decimals).ptr;
+        // printf's own digits, exact in the C library, with '.' as the
+        // point: the C locale for the call.
+        const platform::CLocale c_locale;
+        const int written = std::snprintf(text, fixed_room, "%.*f", decimals, v);
+        return text + (written > 0 ? written : 0);
     }
     char* p = text;
     if (std::signbit(v)) *p++ = '-';
@@ -159,6 +166,64 @@ char* write_fixed(double v, int decimals, char* text) {
     if (whole == 1) *--q = static_cast<char>('0' + n);
     p = end;
     return p;
+}
+
+char* write_shortest(double v, char* text) {
+    const platform::CLocale c_locale;
+    if (!std::isfinite(v)) return text + std::snprintf(text, shortest_room, "%g", v);
+    // The fewest significant digits p whose correctly rounded text reads
+    // back as v, by a binary search over 1 to 17 (17 always reads back).
+    // Reading back is monotone in p, as a text of more digits lies nearer
+    // v, except next to a power of two, whose gap below is half the gap
+    // above: there the search may end one digit above the fewest. The text
+    // it gives always reads back as v.
+    char probe[shortest_room];
+    int low = 1, high = 17;
+    while (low < high) {
+        const int p = (low + high) / 2;
+        std::snprintf(probe, sizeof probe, "%.*e", p - 1, v);
+        if (std::strtod(probe, nullptr) == v) {
+            high = p;
+        } else {
+            low = p + 1;
+        }
+    }
+    const int length = std::snprintf(probe, sizeof probe, "%.*e", low - 1, v);
+    // probe is [-]d[.ddd]e±XX[X]: its sign, digits and decimal exponent.
+    const bool negative = probe[0] == '-';
+    const char* mark = std::strchr(probe, 'e');
+    char digits[17];
+    int count = 0;
+    for (const char* q = probe + (negative ? 1 : 0); q < mark; ++q) {
+        if (*q != '.') digits[count++] = *q;
+    }
+    const int exponent = std::atoi(mark + 1);
+    // The plain form where it is no longer than the exponent form, as
+    // to_chars chooses: the digits with the point moved, or a whole number.
+    const int scientific = length - (negative ? 1 : 0);
+    const int plain = exponent >= count - 1 ? exponent + 1 : exponent >= 0 ? count + 1 : count + 1 - exponent;
+    if (plain > scientific) {
+        std::memcpy(text, probe, static_cast<std::size_t>(length));
+        return text + length;
+    }
+    if (exponent >= count - 1) {
+        // A whole number: its exact digits, as many as the plain form's.
+        return text + std::snprintf(text, shortest_room, "%.0f", v);
+    }
+    char* out = text;
+    if (negative) *out++ = '-';
+    if (exponent < 0) {
+        *out++ = '0';
+        *out++ = '.';
+        for (int i = 1; i < -exponent; ++i) *out++ = '0';
+        for (int i = 0; i < count; ++i) *out++ = digits[i];
+        return out;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (i == exponent + 1) *out++ = '.';
+        *out++ = digits[i];
+    }
+    return out;
 }
 
 }  // namespace frontend

@@ -21,4 +21,16 @@ inline constexpr std::size_t fixed_room = 330;
 // NaN are written as "inf", "-inf", "nan".
 char* write_fixed(double v, int decimals, char* text);
 
+// Room for any double written by write_shortest.
+inline constexpr std::size_t shortest_room = 32;
+
+// Writes v at text (room for shortest_room bytes) in the fewest significant
+// digits that read back as v (next to a power of two, perhaps one more), in
+// the form that std::to_chars(text, end, v) writes: the
+// plain form where it is no longer than the exponent form ("100", "0.001",
+// "1.5e+22", "5e-324"; a whole number with its exact digits), '.' as the
+// point; infinities and NaN as "inf",
+// "-inf", "nan". Gives the end of what was written (no zero byte).
+char* write_shortest(double v, char* text);
+
 }  // namespace frontend

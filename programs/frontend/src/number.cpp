@@ -1,10 +1,8 @@
 #include "number.hpp"
 
-#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <system_error>
 
 #include "platform/platform.hpp"
 
@@ -14,18 +12,6 @@ namespace {
 
 bool is_hex_digit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-// A number beyond the doubles' range, which from_chars reports without a
-// value: strtod's in the "C" locale, which gives the infinity or the zero
-// (or the subnormal) that the dialogue gives.
-double out_of_range(const char* first, const char* last) {
-    char text[number_text_room + 1];
-    const std::size_t n = static_cast<std::size_t>(last - first);
-    std::memcpy(text, first, n);
-    text[n] = '\0';
-    const platform::CLocale c_locale;
-    return std::strtod(text, nullptr);
 }
 
 // The powers of ten that doubles hold exactly.
@@ -41,7 +27,7 @@ constexpr std::uint64_t exact_integers = std::uint64_t{1} << 53;
 // [p, last). When the digits make an integer m below 2^53 and the value is
 // m·10^k with |k| at most 22, both m and 10^|k| are doubles, so one
 // multiplication or division, rounded once, gives the nearest double
-// (Clinger's fast path). Gives false for everything else, which from_chars
+// (Clinger's fast path). Gives false for everything else, which strtod
 // then reads.
 bool quick_decimal(const char* p, const char* last, double& value) {
     // At most 19 digits: their integer lies below 10^19, within 64 bits.
@@ -86,33 +72,38 @@ bool quick_decimal(const char* p, const char* last, double& value) {
 
 bool read_number(const char* first, const char* last, double& value) {
     if (first >= last || static_cast<std::size_t>(last - first) > number_text_room) return false;
-    // from_chars takes neither a leading '+' nor the hexadecimal prefix, and
-    // would take a sign of its own after them: the sign is read here.
+    // strtod would skip blanks before the number, which a number in full
+    // does not have; it takes the sign, the hexadecimal prefix and what
+    // follows them itself, but a digit or the point must follow the prefix
+    // ("0x" alone is strtod's 0 and then an 'x'; "0xinf" is no number), and
+    // a second sign never comes.
     const char* p = first;
-    const bool negative = *p == '-';
     if (*p == '+' || *p == '-') ++p;
-    std::chars_format format = std::chars_format::general;
+    bool hexadecimal = false;
     if (last - p >= 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
-        p += 2;
-        // A digit or the point must follow ("0x" alone is strtod's 0 and
-        // then an 'x'; "0xinf" is no number), a sign never.
-        if (p == last || !(is_hex_digit(*p) || *p == '.')) return false;
-        format = std::chars_format::hex;
+        if (last - p == 2 || !(is_hex_digit(p[2]) || p[2] == '.')) return false;
+        hexadecimal = true;
     }
-    if (p == last || *p == '+' || *p == '-') return false;
+    if (p == last || *p == '+' || *p == '-' || *p == ' ' || (*p >= '\t' && *p <= '\r')) return false;
     double v = 0.0;
-    if (format == std::chars_format::general && quick_decimal(p, last, v)) {
-        value = negative ? -v : v;
+    if (!hexadecimal && quick_decimal(p, last, v)) {
+        value = *first == '-' ? -v : v;
         return true;
     }
-    const std::from_chars_result r = std::from_chars(p, last, v, format);
-    if (r.ptr != last) return false;
-    if (r.ec == std::errc::result_out_of_range) {
-        value = out_of_range(first, last);
-        return true;
-    }
-    if (r.ec != std::errc{}) return false;
-    value = negative ? -v : v;
+    // Everything else (more digits than the quick path takes, exponents
+    // beyond its powers, hexadecimal, inf and nan, values beyond the
+    // doubles' range): strtod in the "C" locale, which rounds correctly
+    // and gives the infinity, the zero or the subnormal that the dialogue
+    // gives, over the whole text.
+    char text[number_text_room + 1];
+    const std::size_t n = static_cast<std::size_t>(last - first);
+    std::memcpy(text, first, n);
+    text[n] = '\0';
+    const platform::CLocale c_locale;
+    char* end = nullptr;
+    v = std::strtod(text, &end);
+    if (end != text + n) return false;
+    value = v;
     return true;
 }
 

@@ -50,13 +50,12 @@ void put(Output& out, char c) {
 
 // A double as the style says: the dialogue's fixed decimals, or the
 // shortest text that reads back. Both are exact: write_fixed rounds the
-// double's own value correctly (ties to even, as printf does), and so does
-// to_chars.
+// double's own value correctly (ties to even, as printf does), and
+// write_shortest's text reads back as the double.
 void put_number(Output& out, const Style& style, double v) {
     make_room(out, number_room);
     char* first = out.data + out.used;
-    char* end =
-        style.exact ? std::to_chars(first, out.data + out.room, v).ptr : write_fixed(v, style.digits, first);
+    char* end = style.exact ? write_shortest(v, first) : write_fixed(v, style.digits, first);
     out.used = static_cast<std::size_t>(end - out.data);
 }
 

@@ -18,9 +18,12 @@ struct Drawing {
     const char* path = nullptr;  // where it goes, as the command line gave it; null for no drawing
     Format format = Format::svg;
     Unit unit = Unit::none;
-    char place[drawing_name_room + 1] = {};  // the file replaced: path, or where its symbolic links lead
-    char temporary[drawing_name_room + 1] =
-        {};                     // the file written, beside place, its name as long as place's
+    // The file replaced (path, or where its symbolic links lead) and the file
+    // written beside it, its name as long as place's: strings that
+    // start_drawing begins empty, not zeroed whole, which would cost a run
+    // as much as the rest of its start.
+    char place[drawing_name_room + 1];
+    char temporary[drawing_name_room + 1];
     std::FILE* file = nullptr;  // open while it is written
 };
 
