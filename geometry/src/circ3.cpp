@@ -53,14 +53,6 @@ void exact_sides(const detail::StoredPoint (&p)[3], ExactSides& s) {
     subtract(s.cross, t, s.cross);
 }
 
-// |(x, y)|², exactly.
-void squared_length(const Exact<1>& x, const Exact<1>& y, Exact<2>& out) {
-    Exact<2> yy;
-    multiply(x, x, out);
-    multiply(y, y, yy);
-    add(out, yy, out);
-}
-
 // The outputs that the quick path left open, each formed exactly and rounded
 // once. With u = P2 - P1, v = P3 - P1 and d = 2 (u × v), the centre is
 // P1 + w where
@@ -70,21 +62,30 @@ void squared_length(const Exact<1>& x, const Exact<1>& y, Exact<2>& out) {
 // circle is then too large, whatever the others are.
 void exact_circle(const ExactSides& s, bool need_cx, bool need_cy, bool need_r, double& cx, double& cy,
                   double& r) {
+    // Each number that takes part in several products is recoded for them
+    // once (Factor).
+    using detail::Factor;
+    Factor<1> ux(s.ux), uy(s.uy), vx(s.vx), vy(s.vy);
     Exact<2> d;
     add(s.cross, s.cross, d);
-    Exact<2> uu, vv;
-    squared_length(s.ux, s.uy, uu);
-    squared_length(s.vx, s.vy, vv);
+    Exact<2> uu, vv, t2;  // |u|², |v|²
+    multiply(ux, ux, uu);
+    multiply(uy, uy, t2);
+    add(uu, t2, uu);
+    multiply(vx, vx, vv);
+    multiply(vy, vy, t2);
+    add(vv, t2, vv);
+    Factor<2> uu_terms(uu), vv_terms(vv), d_terms(d);
 
     Exact<3> wx_d, wy_d, t3;  // w·d, each formed where it is needed
     if (need_cx || need_r) {
-        multiply(s.vy, uu, wx_d);
-        multiply(s.uy, vv, t3);
+        multiply(vy, uu_terms, wx_d);
+        multiply(uy, vv_terms, t3);
         subtract(wx_d, t3, wx_d);
     }
     if (need_cy || need_r) {
-        multiply(s.ux, vv, wy_d);
-        multiply(s.vx, uu, t3);
+        multiply(ux, vv_terms, wy_d);
+        multiply(vx, uu_terms, t3);
         subtract(wy_d, t3, wy_d);
     }
 
@@ -92,14 +93,16 @@ void exact_circle(const ExactSides& s, bool need_cx, bool need_cy, bool need_r, 
     // that only the one rounding to a double remains (an exact 0 is +0).
     if (need_cx) {
         Exact<3> centre_x_d;
-        multiply(s.x1, d, centre_x_d);
+        Factor<1> x1(s.x1);
+        multiply(x1, d_terms, centre_x_d);
         add(centre_x_d, wx_d, centre_x_d);
         cx = detail::round_quotient<2>(centre_x_d, d);
         if (std::isinf(cx)) return;  // the circle is beyond the doubles: nothing else counts
     }
     if (need_cy) {
         Exact<3> centre_y_d;
-        multiply(s.y1, d, centre_y_d);
+        Factor<1> y1(s.y1);
+        multiply(y1, d_terms, centre_y_d);
         add(centre_y_d, wy_d, centre_y_d);
         cy = detail::round_quotient<2>(centre_y_d, d);
         if (std::isinf(cy)) return;
@@ -124,7 +127,7 @@ void exact_circle(const ExactSides& s, bool need_cx, bool need_cy, bool need_r, 
     multiply(wy_d, wy_d, t6);
     add(r2_d2, t6, r2_d2);
     Exact<4> d2;
-    multiply(d, d, d2);
+    multiply(d_terms, d_terms, d2);
     r = detail::round_square_root<4>(r2_d2, d2);
 }
 

@@ -246,16 +246,19 @@ void negate(Exact<D>& e) {
 
 // A term of a product: a whole number x of magnitude at most 2^48 (a digit
 // as it is, or balanced), as x1·2^24 + x0 with x0 in [0, 2^24) and
-// |x1| <= 2^24, in 64-bit integers (x1 = x >> 24, floor(x / 2^24), and
-// x0 = x & (2^24 - 1), x modulo 2^24, as C++20 defines them), with its
-// position relative to the operand's lowest digit.
+// |x1| <= 2^24, split in 64-bit integers (x1 = x >> 24, floor(x / 2^24),
+// and x0 = x & (2^24 - 1), x modulo 2^24, as C++20 defines them) and kept
+// in ints, with its position relative to the operand's lowest digit.
 struct Term {
     int index;
-    long long high, low;
+    int high, low;  // |high| <= 2^24 and low < 2^24: both fit an int of 32 bits
 };
 inline constexpr long long half_mask = (1LL << 24) - 1;
+static_assert(std::numeric_limits<int>::digits >= 31);
 
-inline Term term(int index, long long x) { return {index, x >> 24, x & half_mask}; }
+inline Term term(int index, long long x) {
+    return {index, static_cast<int>(x >> 24), static_cast<int>(x & half_mask)};
+}
 
 // The digits of e recoded into balanced form, zero digits left out: a digit
 // plus the carry from below, v (a whole number of magnitude at most 2^48 + 1,
@@ -323,25 +326,53 @@ inline constexpr int short_product = 36;
 // (below the top column, v modulo 2^48 and floor(v / 2^48) as in carry)
 // leaves a top that is extended upwards while it exceeds 2^48, as carry
 // does, and out is then normalized.
+// The terms of a number for its products, each kind (its digits as they
+// are, or balanced) formed once, when a product first asks for it, with
+// positions relative to the lowest term: a number that takes part in
+// several products is recoded once. It refers to the number, which must
+// stay as it is while the terms are in use.
+template <int D>
+class Factor {
+public:
+    explicit Factor(const Exact<D>& e) : e_(e) {}
+    const Exact<D>& number() const { return e_; }
+    int digits() const { return e_.high - e_.low + 1; }
+    // The terms of one kind: their count, and in base the lowest term's
+    // position above the number's lowest digit. The terms of the kind asked
+    // for last are kept (a number's products nearly always ask for one).
+    const Term* terms(bool as_digits, int& count, int& base) {
+        if (count_ < 0 || as_digits != as_digits_) {
+            count_ = as_digits ? digit_terms(e_, term_) : balanced_terms(e_, term_);
+            assert(count_ > 0);  // nonzero numbers have nonzero terms
+            as_digits_ = as_digits;
+            base_ = term_[0].index;
+            for (int i = 0; i < count_; ++i) term_[i].index -= base_;
+        }
+        count = count_;
+        base = base_;
+        return term_;
+    }
+
+private:
+    const Exact<D>& e_;
+    Term term_[Exact<D>::last - Exact<D>::first + 2];
+    int count_ = -1;
+    int base_ = 0;
+    bool as_digits_ = false;
+};
+
 template <int A, int B>
-void multiply(const Exact<A>& a, const Exact<B>& b, Exact<A + B>& out) {
+void multiply(Factor<A>& a, Factor<B>& b, Exact<A + B>& out) {
     out.low = 0;
     out.high = -1;
-    if (a.low > a.high || b.low > b.high) return;
-    constexpr int a_size = Exact<A>::last - Exact<A>::first + 2;
-    constexpr int b_size = Exact<B>::last - Exact<B>::first + 2;
-    static_assert(a_size * 0x1p50 <= 0x1p58, "the rows keep every column below 2^58");
-    Term x[a_size];
-    Term y[b_size];
-    const bool short_numbers = (a.high - a.low + 1) * (b.high - b.low + 1) <= short_product;
-    const int n = short_numbers ? digit_terms(a, x) : balanced_terms(a, x);
-    const int m = short_numbers ? digit_terms(b, y) : balanced_terms(b, y);
-    assert(n > 0 && m > 0);  // nonzero numbers have nonzero terms
-    // Positions relative to the lowest terms.
-    const int x_base = x[0].index, y_base = y[0].index;
-    for (int i = 0; i < n; ++i) x[i].index -= x_base;
-    for (int j = 0; j < m; ++j) y[j].index -= y_base;
-    out.low = a.low + b.low + x_base + y_base;
+    if (sign(a.number()) == 0 || sign(b.number()) == 0) return;
+    static_assert((Exact<A>::last - Exact<A>::first + 2) * 0x1p50 <= 0x1p58,
+                  "the rows keep every column below 2^58");
+    const bool short_numbers = a.digits() * b.digits() <= short_product;
+    int n = 0, m = 0, x_base = 0, y_base = 0;
+    const Term* x = a.terms(short_numbers, n, x_base);
+    const Term* y = b.terms(short_numbers, m, y_base);
+    out.low = a.number().low + b.number().low + x_base + y_base;
     out.high = out.low + x[n - 1].index + y[m - 1].index + 1;
     assert(out.low >= Exact<A + B>::first && out.high <= Exact<A + B>::last);
     constexpr int out_size = Exact<A + B>::last - Exact<A + B>::first + 1;
@@ -350,12 +381,13 @@ void multiply(const Exact<A>& a, const Exact<B>& b, Exact<A + B>& out) {
     for (int k = 0; k <= top; ++k) column[k] = 0;
     for (int i = 0; i < n; ++i) {
         const Term& xt = x[i];
+        const long long x_high = xt.high, x_low = xt.low;  // each product of halves in 64 bits
         long long* row = column + xt.index;
         for (int j = 0; j < m; ++j) {
             const Term& yt = y[j];
-            const long long middle = xt.high * yt.low + xt.low * yt.high;
-            row[yt.index] += ((middle & half_mask) << 24) + xt.low * yt.low;
-            row[yt.index + 1] += xt.high * yt.high + (middle >> 24);
+            const long long middle = x_high * yt.low + x_low * yt.high;
+            row[yt.index] += ((middle & half_mask) << 24) + x_low * yt.low;
+            row[yt.index + 1] += x_high * yt.high + (middle >> 24);
         }
     }
     double* digit = out.digit + (out.low - Exact<A + B>::first);
@@ -374,6 +406,21 @@ void multiply(const Exact<A>& a, const Exact<B>& b, Exact<A + B>& out) {
     }
     at(out, out.high) = static_cast<double>(high);
     trim(out);
+}
+
+// out = a·b for numbers in one product alone (a square takes its terms
+// once); out must not be a or b.
+template <int A, int B>
+void multiply(const Exact<A>& a, const Exact<B>& b, Exact<A + B>& out) {
+    Factor<A> fa(a);
+    if constexpr (A == B) {
+        if (&a == &b) {
+            multiply(fa, fa, out);
+            return;
+        }
+    }
+    Factor<B> fb(b);
+    multiply(fa, fb, out);
 }
 
 // A number as m·2^exponent with m a double of magnitude at least 1, from its

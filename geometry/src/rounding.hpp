@@ -108,12 +108,13 @@ double nearest(double q, const Beyond& beyond) {
 // sign(twice_n - m·d)·sign(d), m being twice the midpoint from q in the
 // direction: the sign of n/d minus that midpoint.
 template <int D>
-int beyond_quotient_midpoint(const Exact<D + 1>& twice_n, const Exact<D>& d, int d_sign, double q,
+int beyond_quotient_midpoint(const Exact<D + 1>& twice_n, Factor<D>& d, int d_sign, double q,
                              double direction) {
     Exact<1> m;
     twice_midpoint(q, direction, m);
+    Factor<1> m_terms(m);
     Exact<D + 1> md;
-    multiply(m, d, md);
+    multiply(m_terms, d, md);
     Exact<D + 1> difference;
     subtract(twice_n, md, difference);
     return sign(difference) * d_sign;
@@ -134,8 +135,9 @@ double round_quotient(const Exact<D + 1>& n, const Exact<D>& d) {
     const int d_sign = sign(d);
     Exact<D + 1> twice_n;
     add(n, n, twice_n);
+    Factor<D> d_terms(d);  // recoded once for every step of the walk
     return nearest(start(approximate_ratio(n, d)), [&](double c, double direction) {
-        return beyond_quotient_midpoint(twice_n, d, d_sign, c, direction);
+        return beyond_quotient_midpoint(twice_n, d_terms, d_sign, c, direction);
     });
 }
 
@@ -143,14 +145,15 @@ double round_quotient(const Exact<D + 1>& n, const Exact<D>& d) {
 // the sign of the root minus that midpoint. Below 0 the midpoint is
 // negative and the root, never negative, beyond it.
 template <int D>
-int beyond_root_midpoint(const Exact<D + 2>& four_n, const Exact<D>& d, double q, double direction) {
+int beyond_root_midpoint(const Exact<D + 2>& four_n, Factor<D>& d, double q, double direction) {
     if (q == 0.0 && direction < 0.0) return 1;
     Exact<1> m;
     twice_midpoint(q, direction, m);
     Exact<2> m2;
     multiply(m, m, m2);
+    Factor<2> m2_terms(m2);
     Exact<D + 2> m2d;
-    multiply(m2, d, m2d);
+    multiply(m2_terms, d, m2d);
     Exact<D + 2> difference;
     subtract(four_n, m2d, difference);
     return sign(difference);
@@ -171,8 +174,9 @@ double round_square_root(const Exact<D + 2>& n, const Exact<D>& d) {
     Exact<D + 2> four_n;
     add(n, n, four_n);
     add(four_n, four_n, four_n);
-    return nearest(q,
-                   [&](double c, double direction) { return beyond_root_midpoint(four_n, d, c, direction); });
+    Factor<D> d_terms(d);  // recoded once for every step of the walk
+    return nearest(
+        q, [&](double c, double direction) { return beyond_root_midpoint(four_n, d_terms, c, direction); });
 }
 
 }  // namespace geometry::detail
