@@ -103,6 +103,11 @@ TEST(CirclenOnATerminal, TellsThatARefusalWasFollowedByTheEnd) {
 // Keys typed just after the terminal's answer, in the same burst, are read
 // as typed, and the answer is neither shown nor read with them.
 TEST(CirclenOnATerminal, ReadsTheKeysThatFollowTheAnswer) {
+#ifdef CIRC_NO_TERMINFO
+    GTEST_SKIP()
+        << "this build has no terminfo library (install libncurses-dev): it takes no screen, so it asks "
+           "the terminal nothing";
+#endif
     const Dialogue run = on_terminal("3\n4\n", "\x1b[7;1R5\n");
     EXPECT_NE(run.out.find("RADIUS = 2.500000"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("7;1R"), std::string::npos) << run.out;
