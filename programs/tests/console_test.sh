@@ -34,14 +34,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start: skipped"; exit 77; }
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_display "$work" 1280x1024
 
 # A path as wine's Windows programs name it: drive Z: is the root.
 windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }

@@ -90,6 +90,7 @@ TEST(WriteFixed, SignsZerosAndTheEndsOfTheQuickPath) {
     EXPECT_EQ(with_write_fixed(std::numeric_limits<double>::infinity(), 4), "inf");
     EXPECT_EQ(with_write_fixed(-std::numeric_limits<double>::infinity(), 4), "-inf");
     EXPECT_EQ(with_write_fixed(std::nan(""), 4), "nan");
+    EXPECT_EQ(with_write_fixed(-std::nan(""), 4), "-nan");  // the same on every system
 }
 
 TEST(WriteFixed, RandomDoublesOfEverySize) {

@@ -94,3 +94,18 @@ wait_for() {  # text
     screen
     return 1
 }
+
+# A display of the test's own in the folder given: Xvfb picks a free number
+# and writes it there. Sets xvfb to the server's process, which the test's
+# cleanup ends, and DISPLAY; exits 77 (skipped) when the server does not
+# start.
+start_display() {  # folder, width x height
+    Xvfb -displayfd 3 -screen 0 "$2x24" -nolisten tcp 3>"$1/display" >/dev/null 2>&1 &
+    xvfb=$!
+    for _ in $(seq 100); do
+        [ -s "$1/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$1/display" ] || { echo "skipped: Xvfb did not start"; exit 77; }
+    export DISPLAY=":$(head -n 1 "$1/display")"
+}

@@ -40,15 +40,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of its own: Xvfb picks a free number and writes it.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "skipped: Xvfb did not start"; exit 77; }
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_display "$work" 1024x768
 
 LANG=C.UTF-8 xterm -u8 -geometry 60x20 \
     -xrm 'XTerm*allowWindowOps: true' \

@@ -101,11 +101,22 @@ bool scaled(double magnitude, int decimals, std::uint64_t& n) {
     return true;
 }
 
+// An infinity or a NaN, with its sign, as the same text on every system
+// (printf's NaN texts differ between C libraries).
+char* write_not_finite(double v, char* text) {
+    const char* word = std::isnan(v) ? "nan" : "inf";
+    char* out = text;
+    if (std::signbit(v)) *out++ = '-';
+    std::memcpy(out, word, 3);
+    return out + 3;
+}
+
 }  // namespace
 
 char* write_fixed(double v, int decimals, char* text) {
+    if (!std::isfinite(v)) return write_not_finite(v, text);
     std::uint64_t n = 0;
-    if (!std::isfinite(v) || !scaled(std::fabs(v), decimals, n)) {
+    if (!scaled(std::fabs(v), decimals, n)) {
         // printf's own digits, exact in the C library, with '.' as the
         // point: the C locale for the call.
         const platform::CLocale c_locale;
@@ -170,7 +181,7 @@ char* write_fixed(double v, int decimals, char* text) {
 
 char* write_shortest(double v, char* text) {
     const platform::CLocale c_locale;
-    if (!std::isfinite(v)) return text + std::snprintf(text, shortest_room, "%g", v);
+    if (!std::isfinite(v)) return write_not_finite(v, text);
     // The fewest significant digits p whose correctly rounded text reads
     // back as v, by a binary search over 1 to 17 (17 always reads back).
     // Reading back is monotone in p, as a text of more digits lies nearer

@@ -18,7 +18,7 @@ inline constexpr std::size_t fixed_room = 330;
 // no point for 0) at text, which has room for fixed_room bytes, and gives
 // the end of what was written (no zero byte). Negative values and -0 carry
 // a minus sign, also when they round to zero ("-0.0000"); infinities and
-// NaN are written as "inf", "-inf", "nan".
+// NaN are written as "inf", "-inf", "nan", "-nan" on every system.
 char* write_fixed(double v, int decimals, char* text);
 
 // Room for any double written by write_shortest.
@@ -29,8 +29,7 @@ inline constexpr std::size_t shortest_room = 32;
 // the form that std::to_chars(text, end, v) writes: the
 // plain form where it is no longer than the exponent form ("100", "0.001",
 // "1.5e+22", "5e-324"; a whole number with its exact digits), '.' as the
-// point; infinities and NaN as "inf",
-// "-inf", "nan". Gives the end of what was written (no zero byte).
+// point; infinities and NaN as write_fixed writes them. Gives the end of what was written (no zero byte).
 char* write_shortest(double v, char* text);
 
 }  // namespace frontend
