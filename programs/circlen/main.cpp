@@ -16,7 +16,6 @@
 // does not take; 3 when lines of the files are not sets. With --drawing FILE, the accepted
 // triangle and its circle are also drawn in FILE (SVG or DXF), which is
 // created before the first prompt.
-#include <cmath>
 #include <cstdio>
 
 #include "console/console.hpp"
@@ -26,6 +25,7 @@
 #include "frontend/drawing.hpp"
 #include "frontend/figure.hpp"
 #include "frontend/finish.hpp"
+#include "frontend/results.hpp"
 #include "frontend/start.hpp"
 #include "geometry/geometry.hpp"
 
@@ -33,25 +33,14 @@ namespace {
 
 constexpr const char* name = "circlen";
 
-constexpr const char* refusal = "NO SOLUTION FOR THOSE DIMENSIONS - CHECK YOUR MEASUREMENTS";
-
-// The radius of three lengths: circr takes the sides in any order (it
-// orders them itself), and decides the triangle exactly, so a needle whose
-// short side lies below the long sides' last unit is a triangle; lengths
-// that are not finite are refused. So is a triangle whose diameter lies
-// beyond the doubles: the result must print as a number.
-bool radius_of(double l12, double l13, double l23, double& radius) {
-    return geometry::circr(l12, l13, l23, radius) == 1 && std::isfinite(2.0 * radius);
-}
-
 // The result of a set, for lengths given on the command line and for files
 // of sets.
 void solve(const double* v, frontend::Answer& a) {
     a = frontend::Answer{};
     double r = 0.0;
-    a.found = radius_of(v[0], v[1], v[2], r);
+    a.found = frontend::circlen_radius(v[0], v[1], v[2], r);
     a.status = a.found ? "ok" : "refused";
-    a.message = a.found ? "" : refusal;
+    a.message = a.found ? "" : frontend::circlen_refusal;
     a.results[0] = r;
     a.results[1] = 2.0 * r;
     a.shown[0] = a.shown[1] = a.found;
@@ -64,7 +53,8 @@ constexpr frontend::TextPiece result_lines[] = {
     {"\nDIAMETER = ", 1},
     {"\n", -1},
 };
-constexpr frontend::Family family = {3, value_names, 2, result_names, result_lines, 6, solve};
+constexpr frontend::Family family = {
+    3, value_names, 2, result_names, result_lines, frontend::circlen_decimals, solve};
 
 constexpr frontend::Usage usage = {
     .name = name,
@@ -127,12 +117,13 @@ int main(int argc, char** argv) {
         int defaulted = 0;  // the prompts of the last cycle that took their defaults at the end of input
         for (;;) {
             defaulted = ask_lengths();
-            if (radius_of(length12, length13, length23, radius)) break;
-            std::puts(refusal);
+            if (frontend::circlen_radius(length12, length13, length23, radius)) break;
+            std::puts(frontend::circlen_refusal);
             refused = true;
         }
-        std::printf("RADIUS = %lf\n", radius);
-        std::printf("DIAMETER = %lf\n", 2.0 * radius);
+        char lines[2][frontend::result_line_room];
+        frontend::circlen_result_lines(radius, lines);
+        std::printf("%s\n%s\n", lines[0], lines[1]);
         status = frontend::finish(name, frontend::exit_success);
         // A result printed after the lengths given were refused and the input
         // ended is not for those lengths: a script must not take it for theirs.

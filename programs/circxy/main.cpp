@@ -20,6 +20,7 @@
 #include "frontend/drawing.hpp"
 #include "frontend/figure.hpp"
 #include "frontend/finish.hpp"
+#include "frontend/results.hpp"
 #include "frontend/start.hpp"
 #include "geometry/geometry.hpp"
 
@@ -65,7 +66,8 @@ constexpr frontend::TextPiece result_lines[] = {
     {", ", 2},
     {")\n", -1},
 };
-constexpr frontend::Family family = {6, value_names, 4, result_names, result_lines, 4, solve};
+constexpr frontend::Family family = {
+    6, value_names, 4, result_names, result_lines, frontend::circxy_decimals, solve};
 
 constexpr frontend::Usage usage = {
     .name = name,
@@ -120,8 +122,7 @@ int main(int argc, char** argv) {
         frontend::end_drawing(name, drawing, figure);
         return status;
     }
-    std::printf("\nradius of circle = %.4lf\n", r);
-    std::printf("circle center coordinates (x,y) = (%.4lf, %.4lf)\n", cx, cy);
+    std::printf("\n%s\n%s\n", texts.results[0], texts.results[1]);  // the lines the figure shows
     status = frontend::finish(name, frontend::exit_success);
     if (!frontend::end_drawing(name, drawing, figure)) status = frontend::exit_failure;
     return status;

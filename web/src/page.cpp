@@ -11,6 +11,7 @@
 
 #include "console/stream.hpp"
 #include "frontend/figure.hpp"
+#include "frontend/results.hpp"
 #include "geometry/geometry.hpp"
 
 namespace page {
@@ -93,8 +94,7 @@ void circxy(Answer& a) {
         a.lines = 1;
         return;
     }
-    std::snprintf(a.line[0], sizeof a.line[0], "radius of circle = %.4f", r);
-    std::snprintf(a.line[1], sizeof a.line[1], "circle center coordinates (x,y) = (%.4f, %.4f)", cx, cy);
+    frontend::circxy_result_lines(cx, cy, r, a.line);
     a.lines = 2;
     a.exact[0] = cx, a.exact[1] = cy, a.exact[2] = r;
     a.exacts = 3;
@@ -103,17 +103,14 @@ void circxy(Answer& a) {
 void circlen(Answer& a) {
     const double l[3] = {a.reading[0].value, a.reading[1].value, a.reading[2].value};
     double r = 0.0;
-    // As circlen decides: a triangle, whose diameter prints as a number.
-    a.found = geometry::circr(l[0], l[1], l[2], r) == 1 && std::isfinite(2.0 * r);
+    a.found = frontend::circlen_radius(l[0], l[1], l[2], r);
     a.drawn = a.found;
     if (!a.found) {
-        std::snprintf(a.line[0], sizeof a.line[0],
-                      "NO SOLUTION FOR THOSE DIMENSIONS - CHECK YOUR MEASUREMENTS");
+        std::snprintf(a.line[0], sizeof a.line[0], "%s", frontend::circlen_refusal);
         a.lines = 1;
         return;
     }
-    std::snprintf(a.line[0], sizeof a.line[0], "RADIUS = %f", r);
-    std::snprintf(a.line[1], sizeof a.line[1], "DIAMETER = %f", 2.0 * r);
+    frontend::circlen_result_lines(r, a.line);
     a.lines = 2;
     a.exact[0] = r, a.exact[1] = 2.0 * r;
     a.exacts = 2;

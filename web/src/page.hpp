@@ -13,9 +13,8 @@
 namespace page {
 
 inline constexpr int most_fields = 6;
-// Room for a result line: the centre line with two numbers as wide as the
-// largest double printed to four decimals.
-inline constexpr std::size_t line_room = 2 * numtext::number_room + 48;
+// Room for a result line.
+inline constexpr std::size_t line_room = frontend::result_line_room;
 
 enum class Calculator { circxy, circlen };
 

@@ -4,19 +4,16 @@
 #pragma once
 
 #include "drawing/drawing.hpp"
+#include "frontend/results.hpp"
 #include "geometry/geometry.hpp"
 #include "numtext/numtext.hpp"
 
 namespace frontend {
 
-// The line circxy writes for points that determine no circle:
-// "NO CIRCLE THROUGH THOSE POINTS - " and the reason.
-const char* no_circle_message(geometry::CircleStatus status);
-
 // The texts a figure points to, kept by the caller while it draws.
 struct FigureTexts {
-    char results[2][2 * numtext::number_room + 48];  // the result's lines as printed
-    char sides[3][numtext::number_room + 16];        // a triangle's side labels
+    char results[2][result_line_room];         // the result's lines as printed
+    char sides[3][numtext::number_room + 16];  // a triangle's side labels
 };
 
 // circxy's figure: the points (x[i], y[i]) as typed, and what circ3 gave
