@@ -125,15 +125,4 @@ std::size_t copy_literal(const char* format, std::size_t begin, std::size_t end,
     return at;
 }
 
-const char* precision_format(char letter) {
-    switch (letter) {
-        case 'e': return "%.*e";
-        case 'E': return "%.*E";
-        case 'g': return "%.*g";
-        case 'G': return "%.*G";
-        case 'F': return "%.*F";
-        default: return "%.*f";
-    }
-}
-
 }  // namespace console::detail

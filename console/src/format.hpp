@@ -51,8 +51,4 @@ void conversion_text(const Conversion& conv, int code, char (&out)[conversion_si
 // so the text holds no other '%' and out has room.
 std::size_t copy_literal(const char* format, std::size_t begin, std::size_t end, char* out, std::size_t at);
 
-// A printf format with one precision argument for each real conversion
-// character: "%.*e" for 'e', and so on; "%.*f" for any other character.
-const char* precision_format(char letter);
-
 }  // namespace console::detail

@@ -77,7 +77,7 @@ bool format_value(const void* value, const char* descriptor, int code, char* tex
         size = letter == 'f' || letter == 'F' ? numtext::fixed_fast(v, decimals, text) : 0;
         if (size == 0) {
             size = static_cast<std::size_t>(
-                std::snprintf(text, value_text_size, detail::precision_format(letter), decimals, v));
+                std::snprintf(text, value_text_size, numtext::precision_format(letter), decimals, v));
         }
         tail_begin = static_cast<std::size_t>(std::strchr(descriptor, letter) - descriptor) + 1;
         size = detail::copy_literal(descriptor, tail_begin, tail_end, text, size);

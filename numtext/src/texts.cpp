@@ -22,17 +22,6 @@ static_assert(fixed_decimals_max == most_decimals - 1, "every probe has its fast
 constexpr std::size_t printed_size = 1 + (std::numeric_limits<double>::max_exponent10 + 1) + 1 + 17 + 1;
 static_assert(printed_size <= number_room);
 
-const char* precision_format(char letter) {
-    switch (letter) {
-        case 'e': return "%.*e";
-        case 'E': return "%.*E";
-        case 'g': return "%.*g";
-        case 'G': return "%.*G";
-        case 'F': return "%.*F";
-        default: return "%.*f";
-    }
-}
-
 // Puts '.' in place of the locale's decimal point in text (printf's texts
 // of reals hold at most one, and no grouping), so that a text is the same
 // whichever locale the program has chosen.
@@ -55,6 +44,17 @@ const char* copy(const char* from, std::size_t size, char* text, std::size_t roo
 }
 
 }  // namespace
+
+const char* precision_format(char letter) {
+    switch (letter) {
+        case 'e': return "%.*e";
+        case 'E': return "%.*E";
+        case 'g': return "%.*g";
+        case 'G': return "%.*G";
+        case 'F': return "%.*F";
+        default: return "%.*f";
+    }
+}
 
 int fewest_decimals(double v, char letter, bool single) {
     if (!std::isfinite(v)) return 0;

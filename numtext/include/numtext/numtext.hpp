@@ -39,6 +39,10 @@ const char* shown(double v, char* text, std::size_t room);
 // not finite gives 0.
 int fewest_decimals(double v, char letter, bool single);
 
+// A printf format with one precision argument for each real conversion
+// letter: "%.*e" for 'e', and so on; "%.*f" for any other letter.
+const char* precision_format(char letter);
+
 // The most decimals of fixed_integer: 10^decimals must be exact in a double.
 inline constexpr int fixed_decimals_max = 9;
 inline constexpr double powers_of_ten[fixed_decimals_max + 1] = {1e0, 1e1, 1e2, 1e3, 1e4,
