@@ -48,13 +48,8 @@ void solve(const double* v, frontend::Answer& a) {
 
 constexpr const char* value_names[] = {"l12", "l13", "l23"};
 constexpr const char* result_names[] = {"radius", "diameter"};
-constexpr frontend::TextPiece result_lines[] = {
-    {"RADIUS = ", 0},
-    {"\nDIAMETER = ", 1},
-    {"\n", -1},
-};
 constexpr frontend::Family family = {
-    3, value_names, 2, result_names, result_lines, frontend::circlen_decimals, solve};
+    3, value_names, 2, result_names, frontend::circlen_result_text, frontend::circlen_decimals, solve};
 
 constexpr frontend::Usage usage = {
     .name = name,

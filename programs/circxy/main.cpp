@@ -60,14 +60,8 @@ void solve(const double* v, frontend::Answer& a) {
 
 constexpr const char* value_names[] = {"x1", "y1", "x2", "y2", "x3", "y3"};
 constexpr const char* result_names[] = {"radius", "center_x", "center_y", "diameter"};
-constexpr frontend::TextPiece result_lines[] = {
-    {"radius of circle = ", 0},
-    {"\ncircle center coordinates (x,y) = (", 1},
-    {", ", 2},
-    {")\n", -1},
-};
 constexpr frontend::Family family = {
-    6, value_names, 4, result_names, result_lines, frontend::circxy_decimals, solve};
+    6, value_names, 4, result_names, frontend::circxy_result_text, frontend::circxy_decimals, solve};
 
 constexpr frontend::Usage usage = {
     .name = name,

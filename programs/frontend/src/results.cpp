@@ -1,7 +1,6 @@
 #include "frontend/results.hpp"
 
 #include <cmath>
-#include <cstdio>
 
 namespace frontend {
 
@@ -20,21 +19,44 @@ bool circlen_radius(double l12, double l13, double l23, double& radius) {
     return geometry::circr(l12, l13, l23, radius) == 1 && std::isfinite(2.0 * radius);
 }
 
+namespace {
+
+// Writes the pieces' text with results[i] to decimals in place of each
+// result's index, into lines, one for each line end (the text has two).
+void write_lines(const TextPiece* pieces, const double* results, int decimals,
+                 char (&lines)[2][result_line_room]) {
+    int line = 0;
+    std::size_t n = 0;
+    lines[0][0] = lines[1][0] = '\0';
+    const auto put = [&](const char* text) {
+        for (; *text != '\0' && line < 2; ++text) {
+            if (*text == '\n') {
+                lines[line++][n] = '\0';
+                n = 0;
+            } else if (n + 1 < result_line_room) {
+                lines[line][n++] = *text;
+            }
+        }
+        if (line < 2) lines[line][n] = '\0';
+    };
+    for (const TextPiece* piece = pieces;; ++piece) {
+        put(piece->text);
+        if (piece->result < 0) break;
+        char number[numtext::number_room];
+        put(numtext::fixed(results[piece->result], decimals, number, sizeof number));
+    }
+}
+
+}  // namespace
+
 void circxy_result_lines(double cx, double cy, double r, char (&lines)[2][result_line_room]) {
-    char a[numtext::number_room], b[numtext::number_room];
-    std::snprintf(lines[0], sizeof lines[0], "radius of circle = %s",
-                  numtext::fixed(r, circxy_decimals, a, sizeof a));
-    std::snprintf(lines[1], sizeof lines[1], "circle center coordinates (x,y) = (%s, %s)",
-                  numtext::fixed(cx, circxy_decimals, a, sizeof a),
-                  numtext::fixed(cy, circxy_decimals, b, sizeof b));
+    const double results[3] = {r, cx, cy};
+    write_lines(circxy_result_text, results, circxy_decimals, lines);
 }
 
 void circlen_result_lines(double r, char (&lines)[2][result_line_room]) {
-    char number[numtext::number_room];
-    std::snprintf(lines[0], sizeof lines[0], "RADIUS = %s",
-                  numtext::fixed(r, circlen_decimals, number, sizeof number));
-    std::snprintf(lines[1], sizeof lines[1], "DIAMETER = %s",
-                  numtext::fixed(2.0 * r, circlen_decimals, number, sizeof number));
+    const double results[2] = {r, 2.0 * r};
+    write_lines(circlen_result_text, results, circlen_decimals, lines);
 }
 
 }  // namespace frontend

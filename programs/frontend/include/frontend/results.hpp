@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "frontend/family.hpp"
 #include "geometry/geometry.hpp"
 #include "numtext/numtext.hpp"
 
@@ -29,12 +30,26 @@ bool circlen_radius(double l12, double l13, double l23, double& radius);
 // largest double printed to four decimals.
 inline constexpr std::size_t result_line_room = 2 * numtext::number_room + 48;
 
-// The two lines of a result as the dialogue prints them, without line
-// ends: circxy's radius and centre to four decimals ("radius of circle =
-// ...", "circle center coordinates (x,y) = (..., ...)"), circlen's radius
-// and diameter to six ("RADIUS = ...", "DIAMETER = ...").
+// The result as the dialogue prints it, in pieces (family.hpp), each line
+// ending in '\n': circxy's radius and centre to four decimals, circlen's
+// radius and diameter to six. Files of sets write them so in the text
+// format.
+inline constexpr TextPiece circxy_result_text[] = {
+    {"radius of circle = ", 0},
+    {"\ncircle center coordinates (x,y) = (", 1},
+    {", ", 2},
+    {")\n", -1},
+};
 inline constexpr int circxy_decimals = 4;
+inline constexpr TextPiece circlen_result_text[] = {
+    {"RADIUS = ", 0},
+    {"\nDIAMETER = ", 1},
+    {"\n", -1},
+};
 inline constexpr int circlen_decimals = 6;
+
+// The two lines of a result, without their line ends: circxy's for the
+// centre (cx, cy) and the radius r, circlen's for the radius r.
 void circxy_result_lines(double cx, double cy, double r, char (&lines)[2][result_line_room]);
 void circlen_result_lines(double r, char (&lines)[2][result_line_room]);
 
