@@ -128,6 +128,14 @@ answer() {
     done
 }
 
+# Enter at each prompt, nothing typed: at every one of prompts, or at the
+# first count of them.
+enter_at_prompts() {  # [count]
+    local blanks=() k
+    for ((k = 0; k < ${1:-${#prompts[@]}}; k++)); do blanks+=(""); done
+    answer "${blanks[@]}"
+}
+
 # Whether the build reads lines through the line editor, which has the
 # cursor keys; the plain reader of a build without it has not.
 editor=yes
@@ -177,11 +185,9 @@ type_keys() {
 
 case $scenario in
     enter | dumb | vt100 | mono | no-color)
-        blanks=()
-        for _ in "${prompts[@]}"; do blanks+=(""); done
         wait_for "$first_prompt" || exit 1
         [ "$scenario" = enter ] && expect_scrollback_kept
-        answer "${blanks[@]}" || exit 1
+        enter_at_prompts || exit 1
         wait_for "after-0" || exit 1
         if [ "$scenario" = enter ]; then
             [ "$(screen | head -n 1)" = "CIRCLE THROUGH THREE POINTS" ] || fail "the title is not on the first row"
@@ -271,9 +277,7 @@ case $scenario in
         wait_for "${prompts[1]} $second" || exit 1
         tm send-keys -t t Enter
         prompts=("${prompts[@]:2}")
-        blanks=()
-        for _ in "${prompts[@]}"; do blanks+=(""); done
-        answer "${blanks[@]}" || exit 1
+        enter_at_prompts || exit 1
         wait_for "after-0" || exit 1
         piped=$(printf '%s\n%s\n\n\n\n\n\n' "$first" "$second" | "$program" | tail -n 2 | sed 's/.*? //')
         [ -n "$piped" ] || fail "no result through a pipe"
@@ -303,9 +307,7 @@ case $scenario in
         [ "$(tm display-message -p -t t '#{window_width}x#{window_height}')" = 60x20 ] || fail "the window's size changed"
         tm send-keys -t t BSpace Enter
         prompts=("${prompts[@]:1}")
-        blanks=()
-        for _ in "${prompts[@]}"; do blanks+=(""); done
-        answer "${blanks[@]}" || exit 1
+        enter_at_prompts || exit 1
         wait_for "after-0" || exit 1
         screen | grep -qxF -- "$first_prompt $went_on" || fail "the line did not go on where it was: no '$first_prompt $went_on'"
         ;;
@@ -314,10 +316,7 @@ case $scenario in
         # dialogue: the title on the first row, the end of the dialogue
         # below it and the prompt on the cursor's row; the run's copy that
         # goes into the history with the result keeps the title.
-        blanks=()
-        for _ in "${prompts[@]}"; do blanks+=(""); done
-        unset 'blanks[-1]'
-        answer "${blanks[@]}" || exit 1
+        enter_at_prompts $((${#prompts[@]} - 1)) || exit 1
         last=${prompts[-1]}
         wait_for_prompt "$last" || exit 1
         tm send-keys -t t C-l
@@ -340,10 +339,7 @@ case $scenario in
     flow)
         # Ctrl-S holds the output, Enter, a resize, Ctrl-Q: the write that
         # waited goes on, the result follows on a line of its own, status 0.
-        blanks=()
-        for _ in "${prompts[@]}"; do blanks+=(""); done
-        unset 'blanks[-1]'
-        answer "${blanks[@]}" || exit 1
+        enter_at_prompts $((${#prompts[@]} - 1)) || exit 1
         last=${prompts[-1]}
         wait_for_prompt "$last" || exit 1
         tm send-keys -t t C-s
