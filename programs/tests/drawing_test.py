@@ -12,6 +12,7 @@ import itertools
 import math
 import os
 import resource
+import shutil
 import signal
 import struct
 import subprocess
@@ -546,6 +547,11 @@ def check_files(tmp):
             sys.exit(SKIP)
         users.append(65534)  # nobody
     os.chmod(tmp, 0o777)
+    # The program copied where every user reaches it: the build's folder may
+    # lie in a folder that only its owner may enter (a clone in mktemp -d).
+    program = os.path.join(tmp, "circxy")
+    shutil.copy(circxy, program)
+    os.chmod(program, 0o755)
     typed = "\n" * 6
     for uid in users:
         who = "root" if uid == 0 else f"user {uid}"
@@ -557,7 +563,7 @@ def check_files(tmp):
             return os.path.join(folder, name)
 
         def draw(path, typed=typed):
-            p = subprocess.run(prefix + [circxy, "--drawing", path], input=typed.encode(), capture_output=True,
+            p = subprocess.run(prefix + [program, "--drawing", path], input=typed.encode(), capture_output=True,
                                env={})
             return p.stdout.decode(), p.stderr.decode(), p.returncode
 
@@ -631,7 +637,7 @@ def check_files(tmp):
             f.write("old")
         os.chmod(target, 0o666)
         strace = ["strace", "-f", "-qq", "-o", "/dev/null", "-P", os.path.join(folder, ".~00.svg"), *tracing]
-        p = subprocess.Popen(as_user(uid) + strace + [circxy, "--drawing", target],
+        p = subprocess.Popen(as_user(uid) + strace + [program, "--drawing", target],
                              stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env={})
         p.stdin.write(typed.encode())
         p.stdin.close()
