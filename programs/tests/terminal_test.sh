@@ -349,7 +349,7 @@ case $scenario in
         tm resize-window -t t -x 90 -y 30
         sleep 0.3
         tm send-keys -t t C-q
-        wait_for "after-" || exit 1
+        wait_for_status || exit 1
         screen | grep -q "after-0" || fail "status $(screen | grep -o 'after-[0-9]*')"
         screen | grep -q "write error" && fail "a write error"
         screen | grep -qxF -- "$last" || fail "the last prompt is not a line of its own"

@@ -109,3 +109,20 @@ start_display() {  # folder, width x height
     [ -s "$1/display" ] || { echo "skipped: Xvfb did not start"; exit 77; }
     export DISPLAY=":$(head -n 1 "$1/display")"
 }
+
+# Waits, as wait_for does, until the screen shows the shell's "after-N"
+# with the program's status N: the typed command's own "after-$?" is no
+# sign that the program has ended.
+wait_for_status() {
+    for _ in $(seq "$wait_tries"); do
+        if declare -F look >/dev/null && ! look; then
+            sleep 0.1
+            continue
+        fi
+        screen | grep -q 'after-[0-9]' && return 0
+        sleep 0.1
+    done
+    fail "the screen never showed the program's status"
+    screen
+    return 1
+}

@@ -158,7 +158,7 @@ case $scenario in
     keeps)
         if [ -z "$keeps_file" ]; then answer 0 "${keeps_answers[@]}" || exit 1; fi
         results=("${keeps_results[@]}")
-        wait_for "after-" || exit 1
+        wait_for_status || exit 1
         grep -q '^after-0' "$work/text" || fail "status: $(grep -o 'after-[0-9]*' "$work/text")"
         [ "$(window_size)" = "$size_before" ] || fail "the window's size changed from $size_before to $(window_size)"
         expect_old_lines_kept "at the end"
@@ -265,7 +265,7 @@ case $scenario in
         rows=15
         sleep 0.3
         xdotool key ctrl+q
-        wait_for "after-" || exit 1
+        wait_for_status || exit 1
         grep -q '^after-0' "$work/text" || fail "status: $(grep -o 'after-[0-9]*' "$work/text")"
         grep -q 'write error' "$work/text" && fail "a write error"
         for line in "${results[@]}"; do grep -qxF -- "$line" "$work/text" || fail "no whole line '$line'"; done
