@@ -552,6 +552,12 @@ def check_files(tmp):
     program = os.path.join(tmp, "circxy")
     shutil.copy(circxy, program)
     os.chmod(program, 0o755)
+    # Under an emulator the copy is a script that runs the build's own file,
+    # which the unprivileged user may not reach: those cases are then left out.
+    if len(users) > 1 and subprocess.run(as_user(users[1]) + [program, "--version"],
+                                         capture_output=True).returncode != 0:
+        print(f"skipped as user {users[1]}: it cannot run the program, whose build lies in a folder it may not enter")
+        users.pop()
     typed = "\n" * 6
     for uid in users:
         who = "root" if uid == 0 else f"user {uid}"
