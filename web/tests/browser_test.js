@@ -89,13 +89,28 @@ function nativeDrawing(program, texts, format, unit) {
   return fs.existsSync(file) ? fs.readFileSync(file) : null;
 }
 
-// Clicks a save button and gives the file downloaded, or null when the
-// button is disabled.
+// Chromium drops, without an event, a frame's downloads beyond about ten a
+// second; the saves here are paced under that.
+const downloadGap = 150;
+let lastSave = 0;
+
+// Clicks a save button with the mouse, as a user does, and gives the file
+// downloaded, or null when the button is disabled.
 async function save(browser, page, program, format) {
   const selector = `[data-save="${program}"][data-format="${format}"]`;
   if (await page.evaluate(`document.querySelector('${selector}').disabled`)) return null;
+  const wait = lastSave + downloadGap - Date.now();
+  if (wait > 0) await new Promise((r) => setTimeout(r, wait));
+  lastSave = Date.now();
   const seen = browser.events.length;
-  await page.evaluate(`document.querySelector('${selector}').click()`);
+  const at = await page.evaluate(`(() => {
+    const b = document.querySelector('${selector}');
+    b.scrollIntoView({ block: "center" });
+    const r = b.getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  })()`);
+  for (const type of ["mousePressed", "mouseReleased"])
+    await page.send("Input.dispatchMouseEvent", { type, x: at.x, y: at.y, button: "left", clickCount: 1 });
   const start = Date.now();
   for (;;) {
     const news = browser.events.slice(seen);
