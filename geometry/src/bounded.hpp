@@ -21,8 +21,9 @@
 // Underflow is not excluded: an operation that rounds below the normal
 // doubles (2^-1022) loses at most 2^-1075 a rounding there, or 2^-53 of a
 // value below 2^-1019 where Dekker's product adds up its parts, and at most
-// ten such roundings occur in one operation; the absolute term `tiny`
-// = 2^-1060 of each operation covers them with room to spare.
+// ten such roundings occur in one operation; the absolute term
+// `bounded_floor` = 2^-960 of each operation covers them with room to spare,
+// and keeps the errors normal doubles (see bounds.hpp).
 //
 // The error bounds are themselves computed in doubles, rounded to nearest.
 // Each is a sum of products of nonnegative terms, so each rounding makes it
@@ -114,7 +115,7 @@ inline Bounded exact_product(double a, double b) {
 // (|t| <= u (|a.hi| + |b.hi|)) is rounded once (error <= u |t|), and e + t
 // (|e + t| <= 2u (|a.hi| + |b.hi|)) once more (error <= 2u² (...)); the last
 // two-sum is exact. So the roundings lose at most 3u² (|a.hi| + |b.hi|) <
-// 2^-104 (|a.hi| + |b.hi|) (sum_rounding), besides tiny; the operands'
+// 2^-104 (|a.hi| + |b.hi|) (sum_rounding), besides bounded_floor; the operands'
 // errors add.
 inline Bounded plus(const Bounded& a, const Bounded& b) {
     assert(is_pair(a.hi, a.lo) && is_pair(b.hi, b.lo));
@@ -123,7 +124,7 @@ inline Bounded plus(const Bounded& a, const Bounded& b) {
     const double t = a.lo + b.lo;
     Bounded r{0.0, 0.0, 0.0};
     two_sum(s, e + t, r.hi, r.lo);
-    r.error = a.error + b.error + sum_rounding * (std::fabs(a.hi) + std::fabs(b.hi)) + tiny;
+    r.error = a.error + b.error + sum_rounding * (std::fabs(a.hi) + std::fabs(b.hi)) + bounded_floor;
     r.roundings = counted(a.roundings, b.roundings, 4);
     return r;
 }
@@ -139,7 +140,7 @@ inline Bounded plus_same_sign(const Bounded& a, const Bounded& b) {
     const double t = a.lo + b.lo;
     Bounded r{0.0, 0.0, 0.0};
     quick_two_sum(s, e + t, r.hi, r.lo);
-    r.error = a.error + b.error + sum_rounding * (std::fabs(a.hi) + std::fabs(b.hi)) + tiny;
+    r.error = a.error + b.error + sum_rounding * (std::fabs(a.hi) + std::fabs(b.hi)) + bounded_floor;
     r.roundings = counted(a.roundings, b.roundings, 4);
     return r;
 }
@@ -166,7 +167,7 @@ inline Bounded rounded_product(const Bounded& a, const Bounded& b) {
     assert(is_pair(a.hi, a.lo) && is_pair(b.hi, b.lo));
     Bounded r{0.0, 0.0, 0.0};
     pair_product(a.hi, a.lo, b.hi, b.lo, r.hi, r.lo);
-    r.error = product_rounding * std::fabs(r.hi) + tiny;
+    r.error = product_rounding * std::fabs(r.hi) + bounded_floor;
     r.roundings = counted(a.roundings, b.roundings, 1);
     return r;
 }
@@ -196,7 +197,7 @@ inline Bounded exact_times(const Bounded& a, const Bounded& b) {
 // sum of n - 1 terms errs by at most (n - 2)u times the sum of their
 // magnitudes R, and joining hi and lo by a two-sum is exact: the error is
 // below 2^-49·R (n <= 16), bounded by 2^-48·R (distilled_rounding) and
-// tiny.
+// bounded_floor.
 inline Bounded distilled_sum(double (&a)[distilled_terms], int n) {
     assert(n >= 2 && n <= distilled_terms);
     cascade(a, n);
@@ -208,27 +209,27 @@ inline Bounded distilled_sum(double (&a)[distilled_terms], int n) {
     }
     Bounded r{0.0, 0.0, 0.0};
     two_sum(a[n - 1], lo, r.hi, r.lo);
-    r.error = distilled_rounding * rest + tiny;
+    r.error = distilled_rounding * rest + bounded_floor;
     r.roundings = counted({}, {}, n);
     return r;
 }
 
 // a·d - b·c exactly in its terms, for pairs with error 0 (the differences of
 // doubles): the eight products of their parts, each exact by Dekker's method
-// (or off by tiny where it underflows), summed by distilled_sum. For an area
-// of nearly collinear points, whose terms cancel far beyond what times and
-// minus keep. The terms that are 0 (most of them where the differences are
-// exact doubles, their low parts 0, or a product is exact) are left out:
-// in a cascade a 0 passes the running total on unchanged and leaves an
-// error of 0, so they change neither the sum, nor its errors, nor their
-// magnitudes, only the passes' length.
+// (or off by less than bounded_floor where it underflows), summed by
+// distilled_sum. For an area of nearly collinear points, whose terms cancel
+// far beyond what times and minus keep. The terms that are 0 (most of them
+// where the differences are exact doubles, their low parts 0, or a product
+// is exact) are left out: in a cascade a 0 passes the running total on
+// unchanged and leaves an error of 0, so they change neither the sum, nor
+// its errors, nor their magnitudes, only the passes' length.
 // a·d - b·c for doubles, the common case of distilled_cross (differences
 // that are exact doubles): with p + e = a·d and q + f = b·c (Dekker's
-// method, each off by tiny where it underflows), two-sums give
-// s + s' = p - q and t + t' = e - f and h + x = s + t, all exactly; then
-// lo = x + (s' + t') rounds twice, by at most 2u(|x| + |s'| + |t'|)(1 + u),
-// within distilled_rounding of those magnitudes, and a last two-sum joins
-// h and lo exactly. The terms left to round are below u of the area and
+// method, each off by less than bounded_floor where it underflows),
+// two-sums give s + s' = p - q and t + t' = e - f and h + x = s + t, all
+// exactly; then lo = x + (s' + t') rounds twice, by at most
+// 2u(|x| + |s'| + |t'|)(1 + u), within distilled_rounding of those
+// magnitudes, and a last two-sum joins h and lo exactly. The terms left to round are below u of the area and
 // u² of the products, so the area keeps the precision of distilled_sum in
 // a short chain of operations on registers.
 inline Bounded distilled_cross_of_doubles(double a, double d, double b, double c) {
@@ -242,7 +243,7 @@ inline Bounded distilled_cross_of_doubles(double a, double d, double b, double c
     two_sum(s, t, h, x);
     Bounded r{0.0, 0.0, 0.0};
     two_sum(h, x + (s_low + t_low), r.hi, r.lo);
-    r.error = distilled_rounding * (std::fabs(x) + std::fabs(s_low) + std::fabs(t_low)) + 3.0 * tiny;
+    r.error = distilled_rounding * (std::fabs(x) + std::fabs(s_low) + std::fabs(t_low)) + 3.0 * bounded_floor;
     r.roundings = counted({}, {}, 3);
     return r;
 }
@@ -279,7 +280,7 @@ inline Bounded distilled_cross(const Bounded& a, const Bounded& d, const Bounded
     }
     while (n < 2) t[n++] = 0.0;
     Bounded r = distilled_sum(t, n);
-    r.error += 8.0 * tiny;  // the products' underflow
+    r.error += 8.0 * bounded_floor;  // the products' underflow
     r.roundings = counted(r.roundings, {}, 1);
     return r;
 }
@@ -311,7 +312,7 @@ inline bool certain_sign(const Bounded& a) { return lowest_magnitude(a) > 0.0; }
 // below 5u|q1 b.hi|. q2 = fl(r·inv) is within 2u of r / b.hi, that is
 // within 2^-102 |q1|, and r / b.hi differs from R / B by the remainder's
 // rounding over |B| (2^-101 |q1| and a little) and by r·b.lo / (B·b.hi)
-// (below 2^-103 |q1|). In all below 2^-99 |q1|; 2^-98 |q1| and tiny are
+// (below 2^-103 |q1|). In all below 2^-99 |q1|; 2^-98 |q1| and bounded_floor are
 // allowed. The operands' errors propagate as
 // |A/B - Ar/Br| <= (ea + |Ar/Br| eb) / (|Br| - eb), with
 // |Ar/Br| <= |q1| (1 + 2^-50) and 1 / (|Br| - eb) <= |inv| (1 + 2^-18).
@@ -330,7 +331,7 @@ inline Bounded over(const Bounded& a, const Bounded& b) {
     quick_two_sum(q1, q2, r.hi, r.lo);  // exact: |q2| < 6u |q1|, as |R| < 5u |q1 b.hi|
     const double q = std::fabs(q1);
     r.error = (a.error + q * quotient_slack * b.error) * (std::fabs(inv) * inverse_slack) +
-              quotient_rounding * q + tiny;
+              quotient_rounding * q + bounded_floor;
     r.roundings = counted(a.roundings, b.roundings, 7);
     return r;
 }
@@ -354,7 +355,7 @@ inline Bounded root(const Bounded& a) {
     const double t = remainder / (2.0 * s);
     Bounded r{0.0, 0.0, 0.0};
     quick_two_sum(s, t, r.hi, r.lo);  // exact: |t| <= 2^-51 s
-    r.error = a.error / s + root_rounding * s + tiny;
+    r.error = a.error / s + root_rounding * s + bounded_floor;
     r.roundings = counted(a.roundings, {}, 3);
     return r;
 }
@@ -395,7 +396,7 @@ inline std::optional<double> certified_root(const Bounded& a) {
     double p = 0.0, pe = 0.0;
     two_product(c, c, p, pe);
     const double remainder = ((a.hi - p) - pe) + a.lo;
-    const double allowed = allowed_error(a) + root_remainder_error * a.hi + tiny;
+    const double allowed = allowed_error(a) + root_remainder_error * a.hi + bounded_floor;
     const auto settles = [&](double candidate, double d) {
         return (std::fabs(d) + allowed) * root_sum_slack <
                2.0 * candidate * half_gap(candidate) * root_gap_share;

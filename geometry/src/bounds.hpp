@@ -17,11 +17,34 @@ inline constexpr double rounding_unit = 0x1p-53;
 
 // What underflow below the normal doubles can lose: at most 2^-1075 a
 // rounding, or 2^-53 of a value below 2^-1019 where Dekker's product adds up
-// its parts; at most ten such roundings occur in one bounded operation. tiny
-// is far above that and far below every gap that a rounding test compares it
-// with (at least 2^-1053, half the last place of a double above 2^-1000).
+// its parts; at most ten such roundings occur in one operation, below
+// 2^-1066 in all.
+inline constexpr double underflow_loss = 10 * 0x1p-1074 + 10 * 0x1p-1072;
+static_assert(underflow_loss < 0x1p-1066);
+
+// The absolute term of a rounding test and of the decisions' sums in
+// doubles: far above that loss and far below every gap that a rounding test
+// compares it with (at least 2^-1053, half the last place of a double above
+// 2^-1000). A test adds it once, to a sum of far larger terms.
 inline constexpr double tiny = 0x1p-1060;
-static_assert(10 * 0x1p-1074 + 10 * 0x1p-1072 < tiny && tiny < 0x1p-1053 * 0x1p-6);
+static_assert(underflow_loss < tiny && tiny < 0x1p-1053 * 0x1p-6);
+
+// The absolute term that each bounded operation adds to its error for
+// underflow (bounded.hpp). It is taken far larger than the loss: a normal
+// double 2^62 above the smallest, so that an error made of such terms alone
+// stays a normal double through the products that scale it by factors down
+// to 2^-60. A thin triangle's area often distills exactly, its error being
+// these terms alone, and every bound of its circle is formed from that
+// error: with tiny there (a subnormal), each operation on it took the
+// processor's slow path for subnormal doubles, and those circles half as
+// long again. What the larger term costs: a rounding whose gap is below it
+// is never settled, nor the sign of a value below it, so the bounded pairs
+// leave results below about 2^-900 and areas below about 2^-950 to the exact
+// path (from coordinates in the quick path's range, values that small need
+// coordinates of very different magnitudes; sets of one magnitude are
+// taken in a unit that puts them near 1).
+inline constexpr double bounded_floor = 0x1p-960;
+static_assert(underflow_loss < bounded_floor && bounded_floor * 0x1p-60 >= 0x1p-1022);
 
 // --- Pairs of doubles with a separate exponent (double_double.hpp) ------
 

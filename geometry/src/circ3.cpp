@@ -205,7 +205,7 @@ void scaled_circle(double x1, double y1, double x2, double y2, double x3, double
     const double down = detail::power_of_two(-k);
     for (Bounded& s : side) {
         detail::two_sum(s.hi * down, s.lo * down, s.hi, s.lo);
-        s.error = std::numeric_limits<double>::denorm_min();  // 2^-1074
+        s.error = detail::bounded_floor;  // above 2^-1074, and a normal double
     }
     const Bounded cross = detail::minus(detail::times(side[0], side[3]), detail::times(side[1], side[2]));
     quick_circle<true>(x1, y1, detail::lanes(side[0], side[1]), detail::lanes(side[2], side[3]), cross,
@@ -310,10 +310,10 @@ bool scaled_back(double c, double up, double down, double& out) {
 //   A. a bounded approximation of the area, against a bound of what the
 //      moves can change it by (certainly_off_line) and then the intervals'
 //      reaches at their corners (collinear_at_corners);
-//   B. where refine gives a closer area (the quick path's area distilled
-//      from its exact products, which it does where the area's relative
-//      error exceeds area_precision, for the circle as well), stage A again
-//      on it if A left the question open;
+//   B. where refine gives a closer area (the quick path's area from
+//      rounded products distilled from its exact products, which it does
+//      where the area's relative error exceeds area_precision, for the
+//      circle as well), stage A again on it if A left the question open;
 //   C. the exact area over the intervals' exact reaches (may_be_collinear),
 //      exact_area giving it.
 // area is left as refined.
@@ -394,19 +394,30 @@ CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, d
     bool have_exact = false;
     if (quick) {
         // Differences of coordinates below 2^250: exact pairs, the two axes
-        // side by side, and the area u_x v_y - u_y v_x from its two products.
+        // side by side, and the area u_x v_y - u_y v_x. Where the differences
+        // are doubles (coordinates close together, as a thin triangle's or a
+        // survey's, subtract exactly), the area is distilled from its exact
+        // products at once, which costs about what two rounded products and
+        // their difference cost; else it is formed from those two products.
         const BoundedLanes u = detail::lanes(exact_sum(x2, -x1), exact_sum(y2, -y1));
         const BoundedLanes v = detail::lanes(exact_sum(x3, -x1), exact_sum(y3, -y1));
-        const BoundedLanes terms =
-            detail::exact_times_lanes(u, detail::lanes(detail::lane(v, 1), detail::lane(v, 0)));
-        Bounded cross = detail::minus(detail::lane(terms, 0), detail::lane(terms, 1));
+        const bool doubles = u.lo[0] == 0.0 && u.lo[1] == 0.0 && v.lo[0] == 0.0 && v.lo[1] == 0.0;
+        Bounded cross;
+        if (doubles) {
+            cross = detail::distilled_cross_of_doubles(u.hi[0], v.hi[1], u.hi[1], v.hi[0]);
+        } else {
+            const BoundedLanes terms =
+                detail::exact_times_lanes(u, detail::lanes(detail::lane(v, 1), detail::lane(v, 0)));
+            cross = detail::minus(detail::lane(terms, 0), detail::lane(terms, 1));
+        }
         // Nearly collinear points cancel in the area. Its bound mostly
-        // decides the line all the same (the moves reach far beyond it); the
-        // terms are distilled from their exact products where it does not,
-        // and for the circle where the area's relative error would leave a
-        // rounding of the outputs undecided more than once in 2^12 calls.
+        // decides the line all the same (the moves reach far beyond it); an
+        // area from rounded products is distilled from the pairs' exact
+        // products where it does not, and for the circle where its relative
+        // error would leave a rounding of the outputs undecided more than
+        // once in 2^12 calls.
         const auto distill = [&](Bounded& area) {
-            if (area.error <= std::fabs(area.hi) * detail::area_precision) return false;
+            if (doubles || area.error <= std::fabs(area.hi) * detail::area_precision) return false;
             area = detail::distilled_cross(detail::lane(u, 0), detail::lane(v, 1), detail::lane(u, 1),
                                            detail::lane(v, 0));
             return true;

@@ -253,8 +253,9 @@ TEST(Arithmetic, DistilledAreasHoldTheExactValue) {
         ASSERT_TRUE(holds(v, area)) << std::hexfloat << "case " << i << ": " << ab.hi << " + " << ab.lo
                                     << ", " << db.hi << " + " << db.lo << ", " << bb.hi << " + " << bb.lo
                                     << ", " << cb.hi << " + " << cb.lo;
-        ASSERT_LE(area.error, 0x1p-80 * std::fabs(area.hi) + 16 * geometry::detail::tiny) << "case " << i;
-        lows_rounded += area.error > 16 * geometry::detail::tiny;
+        ASSERT_LE(area.error, 0x1p-80 * std::fabs(area.hi) + 16 * geometry::detail::bounded_floor)
+            << "case " << i;
+        lows_rounded += area.error > 16 * geometry::detail::bounded_floor;
     }
     EXPECT_GT(lows_rounded, 1000);
 }
