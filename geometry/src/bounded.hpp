@@ -147,7 +147,9 @@ inline Bounded plus_same_sign(const Bounded& a, const Bounded& b) {
 
 inline Bounded negated(const Bounded& a) { return {-a.hi, -a.lo, a.error, a.roundings}; }
 
-inline Bounded minus(const Bounded& a, const Bounded& b) { return plus(a, negated(b)); }
+[[gnu::always_inline]] inline Bounded minus(const Bounded& a, const Bounded& b) {
+    return plus(a, negated(b));
+}
 
 // a·2^k for a whole k >= 0, given as the double factor = 2^k: exact, or
 // (beyond the doubles) infinite, which settles nothing.
@@ -229,10 +231,11 @@ inline Bounded distilled_sum(double (&a)[distilled_terms], int n) {
 // two-sums give s + s' = p - q and t + t' = e - f and h + x = s + t, all
 // exactly; then lo = x + (s' + t') rounds twice, by at most
 // 2u(|x| + |s'| + |t'|)(1 + u), within distilled_rounding of those
-// magnitudes, and a last two-sum joins h and lo exactly. The terms left to round are below u of the area and
-// u² of the products, so the area keeps the precision of distilled_sum in
-// a short chain of operations on registers.
-inline Bounded distilled_cross_of_doubles(double a, double d, double b, double c) {
+// magnitudes, and a last two-sum joins h and lo exactly. The terms left to
+// round are below u of the area and u² of the products, so the area keeps
+// the precision of distilled_sum in a short chain of operations on
+// registers.
+[[gnu::always_inline]] inline Bounded distilled_cross_of_doubles(double a, double d, double b, double c) {
     static_assert(2 * rounding_unit * (1 + rounding_unit) < distilled_rounding);
     double p = 0.0, e = 0.0, q = 0.0, f = 0.0;
     two_product(a, d, p, e);
@@ -312,14 +315,17 @@ inline bool certain_sign(const Bounded& a) { return lowest_magnitude(a) > 0.0; }
 // below 5u|q1 b.hi|. q2 = fl(r·inv) is within 2u of r / b.hi, that is
 // within 2^-102 |q1|, and r / b.hi differs from R / B by the remainder's
 // rounding over |B| (2^-101 |q1| and a little) and by r·b.lo / (B·b.hi)
-// (below 2^-103 |q1|). In all below 2^-99 |q1|; 2^-98 |q1| and bounded_floor are
-// allowed. The operands' errors propagate as
+// (below 2^-103 |q1|). In all below 2^-99 |q1|; 2^-98 |q1| and
+// bounded_floor are allowed. The operands' errors propagate as
 // |A/B - Ar/Br| <= (ea + |Ar/Br| eb) / (|Br| - eb), with
 // |Ar/Br| <= |q1| (1 + 2^-50) and 1 / (|Br| - eb) <= |inv| (1 + 2^-18).
-inline Bounded over(const Bounded& a, const Bounded& b) {
+// First whether b passes the guard, then the quotient, then the two joined.
+inline bool guarded_divisor(const Bounded& b) { return allowed_error(b) <= std::fabs(b.hi) * operand_guard; }
+
+// The quotient and its bound as over forms them, whatever the guard says
+// (a divisor that fails it may make them anything, even NaN).
+inline Bounded formed_quotient(const Bounded& a, const Bounded& b) {
     assert(is_pair(a.hi, a.lo) && is_pair(b.hi, b.lo));
-    const double infinite = std::numeric_limits<double>::infinity();
-    if (!(allowed_error(b) <= std::fabs(b.hi) * operand_guard)) return {0.0, 0.0, infinite};
     const double inv = 1.0 / b.hi;
     const double q1 = a.hi * inv;
     double p = 0.0, pe = 0.0;
@@ -334,6 +340,11 @@ inline Bounded over(const Bounded& a, const Bounded& b) {
               quotient_rounding * q + bounded_floor;
     r.roundings = counted(a.roundings, b.roundings, 7);
     return r;
+}
+
+inline Bounded over(const Bounded& a, const Bounded& b) {
+    if (!guarded_divisor(b)) return {0.0, 0.0, std::numeric_limits<double>::infinity()};
+    return formed_quotient(a, b);
 }
 
 // sqrt(a), when a is certainly positive with its error below 2^-20 of it
@@ -418,9 +429,14 @@ inline std::optional<double> certified_root(const Bounded& a) {
 // same roundings and bounds, under the same name with _lanes. Written over
 // arrays of two and inlined, it lets the compiler use packed instructions
 // (two doubles in one register), doing the work of two scalar operations at
-// the cost of one: GCC at -O3 does so for circ3 and circr, Clang 14 for part
-// of it. The bits are the same either way, each lane being rounded as the
-// scalar operation is.
+// the cost of one: GCC at -O3 does so for circ3 and circr. Clang 14 packs
+// only part of the lanes, where the shuffles between packed and single
+// doubles cost more than the packing saves: the geometry is built by Clang
+// without that packing (-fno-slp-vectorize, in geometry/CMakeLists.txt),
+// its scalar code being the faster. The operations marked always_inline
+// are those that Clang 14 otherwise leaves as calls on circ3's quick path,
+// each passing its pairs through memory. The bits are the same either way,
+// each lane being rounded as the scalar operation is.
 // The roundings of both lanes, counted in the checked builds only.
 struct LaneRoundings {
 #ifndef NDEBUG
@@ -491,12 +507,20 @@ inline BoundedLanes times_lanes(const BoundedLanes& a, const BoundedLanes& b) {
     return each(a, b, [](const Bounded& x, const Bounded& y) { return times(x, y); });
 }
 
-inline BoundedLanes exact_times_lanes(const BoundedLanes& a, const BoundedLanes& b) {
+[[gnu::always_inline]] inline BoundedLanes exact_times_lanes(const BoundedLanes& a, const BoundedLanes& b) {
     return each(a, b, [](const Bounded& x, const Bounded& y) { return exact_times(x, y); });
 }
 
+// over in each lane, the quotient formed before the guard chooses it, so
+// that both lanes take the same instructions (Clang 14 keeps the lanes of a
+// branch apart, and over_lanes a call).
 inline BoundedLanes over_lanes(const BoundedLanes& a, const BoundedLanes& b) {
-    return each(a, b, [](const Bounded& x, const Bounded& y) { return over(x, y); });
+    return each(a, b, [](const Bounded& x, const Bounded& y) {
+        const Bounded q = formed_quotient(x, y);
+        const bool guarded = guarded_divisor(y);
+        const double infinite = std::numeric_limits<double>::infinity();
+        return Bounded{guarded ? q.hi : 0.0, guarded ? q.lo : 0.0, guarded ? q.error : infinite, q.roundings};
+    });
 }
 
 }  // namespace geometry::detail

@@ -144,11 +144,13 @@ void exact_circle(const ExactSides& s, bool need_cx, bool need_cy, bool need_r, 
 // of 2^k (k >= 0, `unit` = 2^k): w and the radius are then formed in that
 // unit and multiplied by it, exactly or (beyond the doubles) to an
 // infinity, which settles nothing. Unscaled, the differences have error 0,
-// and their squares take the cheaper bound of exact_times.
+// and their squares take the cheaper bound of exact_times. (always_inline:
+// Clang 14 otherwise keeps it a call, with its pairs passed in memory.)
 template <bool Scaled>
-void quick_circle(double x1, double y1, const BoundedLanes& u, const BoundedLanes& v, const Bounded& cross,
-                  double unit, std::optional<double>& cx, std::optional<double>& cy,
-                  std::optional<double>& r) {
+[[gnu::always_inline]] inline void quick_circle(double x1, double y1, const BoundedLanes& u,
+                                                const BoundedLanes& v, const Bounded& cross, double unit,
+                                                std::optional<double>& cx, std::optional<double>& cy,
+                                                std::optional<double>& r) {
     using detail::lane;
     using detail::lanes;
     const auto square = [](const BoundedLanes& a) {

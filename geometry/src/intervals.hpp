@@ -71,8 +71,9 @@ inline bool far_apart(double a, double b) {
 
 // Whether the intervals of a and b overlap both in x and in y, so that one
 // typed point could have given both. Points far apart on either axis, as
-// nearly all are, are told inline.
-inline bool may_coincide(const StoredPoint& a, const StoredPoint& b) {
+// nearly all are, are told inline (always_inline: Clang 14 otherwise leaves
+// this and quick_collinear as calls on circ3's quick path).
+[[gnu::always_inline]] inline bool may_coincide(const StoredPoint& a, const StoredPoint& b) {
     if (far_apart(a.x_value, b.x_value) || far_apart(a.y_value, b.y_value)) return false;
     return overlap(a.x_value, reach_of(a.x_value), b.x_value, reach_of(b.x_value)) &&
            overlap(a.y_value, reach_of(a.y_value), b.y_value, reach_of(b.y_value));
@@ -123,7 +124,7 @@ enum class Line { off, on, open };
 // certainly_off_line leaves.
 Line collinear_at_corners(const StoredPoint (&p)[3], const Bounded& area);
 
-inline Line quick_collinear(const StoredPoint (&p)[3], const Bounded& area) {
+[[gnu::always_inline]] inline Line quick_collinear(const StoredPoint (&p)[3], const Bounded& area) {
     return certainly_off_line(p, area) ? Line::off : collinear_at_corners(p, area);
 }
 
