@@ -58,82 +58,132 @@ void exact_sides(const detail::StoredPoint (&p)[3], ExactSides& s) {
 // P1 + w where
 //   w = ((v_y |u|² - u_y |v|²) / d, (u_x |v|² - v_x |u|²) / d),
 // which meets both bisector equations 2 u·w = |u|² and 2 v·w = |v|²; the
-// radius is |w|. An output that rounds to an infinity ends the work: the
-// circle is then too large, whatever the others are.
-void exact_circle(const ExactSides& s, bool need_cx, bool need_cy, bool need_r, double& cx, double& cy,
-                  double& r) {
-    // Each number that takes part in several products is recoded for them
-    // once (Factor).
-    using detail::Factor;
-    Factor<1> ux(s.ux), uy(s.uy), vx(s.vx), vy(s.vy);
-    Exact<2> d;
-    add(s.cross, s.cross, d);
-    Exact<2> uu, vv, t2;  // |u|², |v|²
-    multiply(ux, ux, uu);
-    multiply(uy, uy, t2);
-    add(uu, t2, uu);
-    multiply(vx, vx, vv);
-    multiply(vy, vy, t2);
-    add(vv, t2, vv);
-    Factor<2> uu_terms(uu), vv_terms(vv), d_terms(d);
+// radius is |w|. What several outputs share is formed once: d, |u|² and
+// |v|² with the object, each coordinate of w·d where an output first needs
+// it; and each number that takes part in several products is recoded for
+// them once (Factor).
+class ExactCircle {
+public:
+    explicit ExactCircle(const ExactSides& s)
+        : s_(s), ux_(s.ux), uy_(s.uy), vx_(s.vx), vy_(s.vy), uu_terms_(uu_), vv_terms_(vv_), d_terms_(d_) {
+        add(s.cross, s.cross, d_);
+        Exact<2> t2;
+        multiply(ux_, ux_, uu_);
+        multiply(uy_, uy_, t2);
+        add(uu_, t2, uu_);
+        multiply(vx_, vx_, vv_);
+        multiply(vy_, vy_, t2);
+        add(vv_, t2, vv_);
+    }
+    ExactCircle(const ExactCircle&) = delete;
+    ExactCircle& operator=(const ExactCircle&) = delete;
 
-    Exact<3> wx_d, wy_d, t3;  // w·d, each formed where it is needed
-    if (need_cx || need_r) {
-        multiply(vy, uu_terms, wx_d);
-        multiply(uy, vv_terms, t3);
-        subtract(wx_d, t3, wx_d);
-    }
-    if (need_cy || need_r) {
-        multiply(ux, vv_terms, wy_d);
-        multiply(vx, uu_terms, t3);
-        subtract(wy_d, t3, wy_d);
-    }
+    // The centre's coordinates as single quotients, (x1·d + w_x·d) / d, so
+    // that only the one rounding to a double remains (an exact 0 is +0):
+    // the quotient of pairs where it settles the rounding, else the walk
+    // between midpoints (round_quotient).
+    double centre_x() { return centre(s_.x1, wx_d()); }
+    double centre_y() { return centre(s_.y1, wy_d()); }
 
-    // The centre's coordinates as single quotients: (x1·d + w_x·d) / d, so
-    // that only the one rounding to a double remains (an exact 0 is +0).
-    if (need_cx) {
-        Exact<3> centre_x_d;
-        Factor<1> x1(s.x1);
-        multiply(x1, d_terms, centre_x_d);
-        add(centre_x_d, wx_d, centre_x_d);
-        cx = detail::round_quotient<2>(centre_x_d, d);
-        if (std::isinf(cx)) return;  // the circle is beyond the doubles: nothing else counts
-    }
-    if (need_cy) {
-        Exact<3> centre_y_d;
-        Factor<1> y1(s.y1);
-        multiply(y1, d_terms, centre_y_d);
-        add(centre_y_d, wy_d, centre_y_d);
-        cy = detail::round_quotient<2>(centre_y_d, d);
-        if (std::isinf(cy)) return;
-    }
-    if (!need_r) return;
     // r² = |w·d|² / d², its root mostly settled by pairs of doubles; else
     // formed exactly.
-    using detail::Pair;
-    const Pair x = detail::pair_of(wx_d), y = detail::pair_of(wy_d), dd = detail::pair_of(d);
-    const Pair root = detail::pair_root(detail::pair_over(
-        detail::pair_plus(detail::pair_times(x, x), detail::pair_times(y, y)), detail::pair_times(dd, dd)));
-    if (const std::optional<double> settled = detail::settled_rounding(root)) {
-        r = *settled;
-        return;
+    double radius() {
+        using detail::Pair;
+        const Pair x = detail::pair_of(wx_d()), y = detail::pair_of(wy_d()), dd = detail::pair_of(d_);
+        const Pair root = detail::pair_root(
+            detail::pair_over(detail::pair_plus(detail::pair_times(x, x), detail::pair_times(y, y)),
+                              detail::pair_times(dd, dd)));
+        if (const std::optional<double> settled = detail::settled_rounding(root)) return *settled;
+        if (detail::beyond_the_doubles(root)) return detail::infinity;
+        Exact<6> r2_d2, t6;
+        multiply(wx_d(), wx_d(), r2_d2);
+        multiply(wy_d(), wy_d(), t6);
+        add(r2_d2, t6, r2_d2);
+        Exact<4> d2;
+        multiply(d_terms_, d_terms_, d2);
+        return detail::round_square_root<4>(r2_d2, d2);
     }
-    if (detail::beyond_the_doubles(root)) {
-        r = detail::infinity;
-        return;
+
+private:
+    double centre(const Exact<1>& p1, const Exact<3>& w_d) {
+        Exact<3> centre_d;
+        detail::Factor<1> p1_terms(p1);
+        multiply(p1_terms, d_terms_, centre_d);
+        add(centre_d, w_d, centre_d);
+        return detail::round_quotient<2>(centre_d, d_);
     }
-    Exact<6> r2_d2, t6;
-    multiply(wx_d, wx_d, r2_d2);
-    multiply(wy_d, wy_d, t6);
-    add(r2_d2, t6, r2_d2);
-    Exact<4> d2;
-    multiply(d_terms, d_terms, d2);
-    r = detail::round_square_root<4>(r2_d2, d2);
+    // w·d = (v_y |u|² - u_y |v|², u_x |v|² - v_x |u|²).
+    const Exact<3>& wx_d() {
+        if (!have_wx_d_) {
+            Exact<3> t3;
+            multiply(vy_, uu_terms_, wx_d_);
+            multiply(uy_, vv_terms_, t3);
+            subtract(wx_d_, t3, wx_d_);
+            have_wx_d_ = true;
+        }
+        return wx_d_;
+    }
+    const Exact<3>& wy_d() {
+        if (!have_wy_d_) {
+            Exact<3> t3;
+            multiply(ux_, vv_terms_, wy_d_);
+            multiply(vx_, uu_terms_, t3);
+            subtract(wy_d_, t3, wy_d_);
+            have_wy_d_ = true;
+        }
+        return wy_d_;
+    }
+
+    const ExactSides& s_;
+    Exact<2> d_, uu_, vv_;  // d, |u|², |v|²
+    Exact<3> wx_d_, wy_d_;
+    bool have_wx_d_ = false, have_wy_d_ = false;
+    detail::Factor<1> ux_, uy_, vx_, vy_;
+    detail::Factor<2> uu_terms_, vv_terms_, d_terms_;
+};
+
+// What the quick path settled of the circle: each output that its bound
+// proved, and for the centre a coordinate proven exactly 0; the rest is
+// for the exact arithmetic.
+struct SettledCircle {
+    std::optional<double> x, y, r;
+    bool zero_x = false, zero_y = false;
+};
+
+// The outputs in their stages: stage A's rounding where the quick path
+// proved it, an exact 0, or the exact value rounded once (its quotient or
+// root of pairs where that settles it, else the walk between midpoints).
+// An output that rounds to an infinity ends the work: the circle is then too
+// large, whatever the others are. (Not inlined: its exact numbers would
+// take GCC's inlining budget from the quick path that calls it.)
+[[gnu::noinline]] CircleStatus rounded_outputs(const ExactSides& s, const SettledCircle& settled, double& cx,
+                                               double& cy, double& r, detail::Handover* handover) {
+    ExactCircle exact(s);
+    const auto counted = [&](auto&& output) {
+        if (handover != nullptr) ++handover->outputs;
+        return output();
+    };
+    const double centre_x = settled.x        ? *settled.x
+                            : settled.zero_x ? 0.0
+                                             : counted([&] { return exact.centre_x(); });
+    if (std::isinf(centre_x)) return CircleStatus::too_large;
+    const double centre_y = settled.y        ? *settled.y
+                            : settled.zero_y ? 0.0
+                                             : counted([&] { return exact.centre_y(); });
+    if (std::isinf(centre_y)) return CircleStatus::too_large;
+    const double radius = settled.r ? *settled.r : counted([&] { return exact.radius(); });
+    if (std::isinf(radius)) return CircleStatus::too_large;
+    cx = centre_x;
+    cy = centre_y;
+    r = radius;
+    return CircleStatus::found;
 }
 
-// The quick path's circle, from the bounded differences and area: each
-// output that its bound settles, the others left empty (all of them when
-// the area's bound does not keep it from 0, as over then settles nothing).
+// The quick path's circle (stage A of each output), from the bounded
+// differences and area: into c, each output that its bound settles, the
+// others left empty (all of them when the area's bound does not keep it
+// from 0, as over then settles nothing). It writes into its caller's c
+// rather than returning one, which GCC 12 made slower.
 // The same formula as the exact path, in bounded pairs: w = (w·d) / d, the
 // centre P1 + w, the radius |w|, its rounding proven from |w|² without
 // forming the root (certified_root). u = (u_x, u_y) and v = (v_x, v_y), the
@@ -147,10 +197,8 @@ void exact_circle(const ExactSides& s, bool need_cx, bool need_cy, bool need_r, 
 // and their squares take the cheaper bound of exact_times. (always_inline:
 // Clang 14 otherwise keeps it a call, with its pairs passed in memory.)
 template <bool Scaled>
-[[gnu::always_inline]] inline void quick_circle(double x1, double y1, const BoundedLanes& u,
-                                                const BoundedLanes& v, const Bounded& cross, double unit,
-                                                std::optional<double>& cx, std::optional<double>& cy,
-                                                std::optional<double>& r) {
+[[gnu::always_inline]] inline void quick_circle(SettledCircle& c, double x1, double y1, const BoundedLanes& u,
+                                                const BoundedLanes& v, const Bounded& cross, double unit) {
     using detail::lane;
     using detail::lanes;
     const auto square = [](const BoundedLanes& a) {
@@ -166,52 +214,53 @@ template <bool Scaled>
                             detail::times_lanes(lanes(lane(u, 1), lane(u, 0)), lanes(vv, vv)));
     BoundedLanes w = detail::over_lanes(w_d, lanes(d, detail::negated(d)));
     const BoundedLanes w_squared = detail::times_lanes(w, w);
-    r = detail::certified_root(detail::plus_same_sign(lane(w_squared, 0), lane(w_squared, 1)));
+    c.r = detail::certified_root(detail::plus_same_sign(lane(w_squared, 0), lane(w_squared, 1)));
     if constexpr (Scaled) {
         w = lanes(detail::scaled(lane(w, 0), unit), detail::scaled(lane(w, 1), unit));
-        if (r) {
-            *r *= unit;  // a normal double times 2^k: exact, or an infinity, which settles nothing
-            if (std::isinf(*r)) r.reset();
+        if (c.r) {
+            *c.r *= unit;  // a normal double times 2^k: exact, or an infinity, which settles nothing
+            if (std::isinf(*c.r)) c.r.reset();
         }
     }
     const BoundedLanes centre = detail::plus_lanes(lanes(detail::exact(x1), detail::exact(y1)), w);
-    cx = detail::certified_rounding(lane(centre, 0));
-    cy = detail::certified_rounding(lane(centre, 1));
+    c.x = detail::certified_rounding(lane(centre, 0));
+    c.y = detail::certified_rounding(lane(centre, 1));
 }
 
 // The quick path's circle for points beyond its range (some coordinate above
 // 2^250 in magnitude), whose differences from P1 are still doubles: each
 // difference, an exact pair (two-sum), is taken in the unit 2^k that puts
 // the largest in [1, 2), where the bounded pairs neither overflow nor lose
-// more than the absolute `tiny` of each operation to underflow. The unit is
+// more than the absolute bounded_floor of each operation to underflow. The unit is
 // at least 1: the points do not lie on one line, so the coordinates on the
 // axis of one beyond 2^250 are not all equal, and a difference from P1 on
 // that axis is either above 2^249 or a nonzero multiple of the last place
-// of doubles above 2^249, 2^197; it is checked all the same. Each part of a pair is multiplied by
-// 2^-k once, exactly or, where it falls below the normal doubles, within
-// 2^-1075; their two-sum joins them exactly: each difference is then within
-// 2^-1074 of its value in the unit. The decisions are taken before; what
-// this leaves empty is for the exact arithmetic.
-void scaled_circle(double x1, double y1, double x2, double y2, double x3, double y3,
-                   std::optional<double>& cx, std::optional<double>& cy, std::optional<double>& r) {
+// of doubles above 2^249, 2^197; it is checked all the same. Each part of
+// a pair is multiplied by 2^-k once, exactly or, where it falls below the
+// normal doubles, within 2^-1075; their two-sum joins them exactly: each
+// difference is then within 2^-1074 of its value in the unit. The decisions
+// are taken before; what this leaves empty is for the exact arithmetic.
+SettledCircle scaled_circle(double x1, double y1, double x2, double y2, double x3, double y3) {
     using detail::exact_sum;
     Bounded side[4] = {exact_sum(x2, -x1), exact_sum(y2, -y1), exact_sum(x3, -x1), exact_sum(y3, -y1)};
     double largest = 0.0;
     for (const Bounded& s : side) {
-        if (!std::isfinite(s.hi)) return;  // a difference beyond the doubles
+        if (!std::isfinite(s.hi)) return {};  // a difference beyond the doubles
         largest = std::fabs(s.hi) > largest ? std::fabs(s.hi) : largest;
     }
-    if (largest == 0.0) return;
+    if (largest == 0.0) return {};
     const int k = std::ilogb(largest);
-    if (k < 0) return;
+    if (k < 0) return {};
     const double down = detail::power_of_two(-k);
     for (Bounded& s : side) {
         detail::two_sum(s.hi * down, s.lo * down, s.hi, s.lo);
         s.error = detail::bounded_floor;  // above 2^-1074, and a normal double
     }
     const Bounded cross = detail::minus(detail::times(side[0], side[3]), detail::times(side[1], side[2]));
-    quick_circle<true>(x1, y1, detail::lanes(side[0], side[1]), detail::lanes(side[2], side[3]), cross,
-                       detail::power_of_two(k), cx, cy, r);
+    SettledCircle c;
+    quick_circle<true>(c, x1, y1, detail::lanes(side[0], side[1]), detail::lanes(side[2], side[3]), cross,
+                       detail::power_of_two(k));
+    return c;
 }
 
 // Whether the centre's coordinate on one axis is exactly 0, proven: for the
@@ -336,14 +385,6 @@ bool may_lie_on_one_line(const detail::StoredPoint (&p)[3], Bounded& area, const
 
 namespace detail {
 
-// GCC 12 at -O2 (not -O3) takes the payload of the std::optional outputs
-// below for possibly unset where it has just been tested as set (GCC's
-// long-standing false positive of -Wmaybe-uninitialized on std::optional):
-// each optional's value is taken only after it is tested.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
 CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, double y3, double& cx,
                         double& cy, double& r, bool quick_allowed, Handover* handover) {
     cx = 0.0;
@@ -390,10 +431,21 @@ CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, d
         return CircleStatus::coincide;
     }
 
-    std::optional<double> quick_x, quick_y, quick_r;
-    bool zero_x = false, zero_y = false;
+    // The exact sides, formed once, where a stage first needs them.
     ExactSides exact;
     bool have_exact = false;
+    const auto sides = [&]() -> const ExactSides& {
+        if (!have_exact) exact_sides(p, exact);
+        have_exact = true;
+        return exact;
+    };
+    const auto exact_area = [&]() -> const Exact<2>& { return sides().cross; };
+    // The decision and the circle's stage A: on the quick path from the
+    // differences, in bounded pairs, a centre coordinate that is exactly 0
+    // having no rounding to settle; else from the exact area's
+    // approximation and, for points beyond the quick path's range, in a
+    // unit that puts them in it.
+    SettledCircle settled;
     if (quick) {
         // Differences of coordinates below 2^250: exact pairs, the two axes
         // side by side, and the area u_x v_y - u_y v_x. Where the differences
@@ -412,67 +464,54 @@ CircleStatus circ3_path(double x1, double y1, double x2, double y2, double x3, d
                 detail::exact_times_lanes(u, detail::lanes(detail::lane(v, 1), detail::lane(v, 0)));
             cross = detail::minus(detail::lane(terms, 0), detail::lane(terms, 1));
         }
-        // Nearly collinear points cancel in the area. Its bound mostly
-        // decides the line all the same (the moves reach far beyond it); an
-        // area from rounded products is distilled from the pairs' exact
-        // products where it does not, and for the circle where its relative
-        // error would leave a rounding of the outputs undecided more than
-        // once in 2^12 calls.
+        // Stage B of the area. Nearly collinear points cancel in the area.
+        // Its bound mostly decides the line all the same (the moves reach far
+        // beyond it); an area from rounded products is distilled from the
+        // pairs' exact products where it does not, and for the circle where
+        // its relative error would leave a rounding of the outputs undecided
+        // more than once in 2^12 calls.
         const auto distill = [&](Bounded& area) {
             if (doubles || area.error <= std::fabs(area.hi) * detail::area_precision) return false;
             area = detail::distilled_cross(detail::lane(u, 0), detail::lane(v, 1), detail::lane(u, 1),
                                            detail::lane(v, 0));
             return true;
         };
-        const auto exact_area = [&]() -> const Exact<2>& {
+        const auto counted_exact_area = [&]() -> const Exact<2>& {
             if (handover != nullptr) ++handover->decisions;
-            exact_sides(p, exact);
-            have_exact = true;
-            return exact.cross;
+            return exact_area();
         };
-        if (may_lie_on_one_line(p, cross, distill, exact_area)) return CircleStatus::collinear;
-        quick_circle<false>(x1, y1, u, v, cross, 1.0, quick_x, quick_y, quick_r);
-        // A centre coordinate that is exactly 0 has no rounding to settle.
-        if (!quick_x || !quick_y) {
+        if (may_lie_on_one_line(p, cross, distill, counted_exact_area)) return CircleStatus::collinear;
+        quick_circle<false>(settled, x1, y1, u, v, cross, 1.0);
+        if (!settled.x || !settled.y) {
             const double xs[3] = {x1, x2, x3}, ys[3] = {y1, y2, y3};
-            zero_x = !quick_x && centre_is_zero(xs, ys, true);
-            zero_y = !quick_y && centre_is_zero(xs, ys, false);
+            settled.zero_x = !settled.x && centre_is_zero(xs, ys, true);
+            settled.zero_y = !settled.y && centre_is_zero(xs, ys, false);
         }
     } else {
         if (handover != nullptr) ++handover->decisions;
-        exact_sides(p, exact);
-        have_exact = true;
-        // The area's approximation, within 2^-51 of it, as a bounded value
-        // when it is a normal double (else, or on the exact path alone, one
-        // that decides nothing): stage A first.
-        const Approximation a = approximate(exact.cross);
+        // The exact area's approximation, within 2^-51 of it, as a bounded
+        // value when it is a normal double (else, or on the exact path
+        // alone, one that decides nothing).
+        const Approximation a = approximate(exact_area());
         const double approximation = std::ldexp(a.mantissa, a.exponent);
         Bounded area{0.0, 0.0, std::numeric_limits<double>::infinity()};
         if (quick_allowed && std::isnormal(approximation))
             area = Bounded{approximation, 0.0, std::fabs(approximation) * detail::approximate_area_error};
         const auto nothing_closer = [](Bounded&) { return false; };
-        const auto exact_area = [&]() -> const Exact<2>& { return exact.cross; };
         if (may_lie_on_one_line(p, area, nothing_closer, exact_area)) return CircleStatus::collinear;
-        if (quick_allowed) scaled_circle(x1, y1, x2, y2, x3, y3, quick_x, quick_y, quick_r);
+        if (quick_allowed) settled = scaled_circle(x1, y1, x2, y2, x3, y3);
     }
 
-    const bool need_cx = !quick_x && !zero_x, need_cy = !quick_y && !zero_y;
-    const bool need_r = !quick_r;
-    double centre_x = quick_x.value_or(0.0), centre_y = quick_y.value_or(0.0), radius = quick_r.value_or(0.0);
-    if (need_cx || need_cy || need_r) {
-        if (handover != nullptr) handover->outputs += int{need_cx} + int{need_cy} + int{need_r};
-        if (!have_exact) exact_sides(p, exact);
-        exact_circle(exact, need_cx, need_cy, need_r, centre_x, centre_y, radius);
+    // Each output in its stages: stage A's rounding, an exact 0, or the
+    // exact value.
+    if ((settled.x || settled.zero_x) && (settled.y || settled.zero_y) && settled.r) {
+        cx = settled.x ? *settled.x : 0.0;
+        cy = settled.y ? *settled.y : 0.0;
+        r = *settled.r;
+        return CircleStatus::found;
     }
-    if (std::isinf(centre_x) || std::isinf(centre_y) || std::isinf(radius)) return CircleStatus::too_large;
-    cx = centre_x;
-    cy = centre_y;
-    r = radius;
-    return CircleStatus::found;
+    return rounded_outputs(sides(), settled, cx, cy, r, handover);
 }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 }  // namespace detail
 
