@@ -231,6 +231,27 @@ inline constexpr double far_slack = 0x1p-40;
 inline constexpr double far_floor = 0x1p-1000;
 static_assert(11 * rounding_unit < 0x1p-48 && 0x1p-48 + 0x1p-51 < far_slack && 12 * 0x1p-1074 < 0x1p-1068);
 
+// Sums of exact products of coordinates, of their differences and of
+// powers of two (centre_is_zero in circ3.cpp, the corner's stage B in
+// intervals.cpp) are taken for coordinates 0 or between 2^-300 and the
+// quick path's 2^250 alone: every coordinate and every difference of two
+// of them is then a whole multiple of 2^-352 (the last place of a double at
+// 2^-300), the reaches are at least 2^-354 (a quarter of that last place,
+// below a power of two) and the products of two such numbers whole
+// multiples of 2^-708, far above the subnormals, and below 2^760: each
+// product is two doubles exactly (Dekker), each product with a power of two
+// one double.
+inline constexpr double exact_terms_low = 0x1p-300;
+static_assert(0x1p-354 * 0x1p-354 >= 0x1p-1022 * 0x1p300);
+
+// The sign of a sum of n <= 32 doubles after a pass of the cascade: that of
+// the last, t, when |t| exceeds the sum of the others' magnitudes, R, as
+// computed in doubles (n - 2 roundings of u each, which make it smaller
+// by at most (n - 2)u of itself): |t| > R·(1 + 2^-48) proves it.
+inline constexpr int corner_sum_terms = 32;
+inline constexpr double corner_sum_slack = 1.0 + 0x1p-48;
+static_assert((corner_sum_terms - 2) * rounding_unit < corner_sum_slack - 1.0);
+
 // --- circ3's stages (circ3.cpp) -----------------------------------------
 
 // The area from two rounded products is distilled from its exact products

@@ -279,12 +279,11 @@ SettledCircle scaled_circle(double x1, double y1, double x2, double y2, double x
 // the 48 doubles would sum to another number, which may be 0 where S is not
 // (no family of the tests reaches such a set: it needs squared lengths
 // that balance the high parts exactly, so no test shows the loss).
-constexpr double centre_zero_low = 0x1p-300;
 
 bool centre_is_zero(const double (&x)[3], const double (&y)[3], bool x_axis) {
     for (int i = 0; i < 3; ++i) {
         for (double c : {x[i], y[i]}) {
-            if (c != 0.0 && !(std::fabs(c) >= centre_zero_low)) return false;
+            if (c != 0.0 && !(std::fabs(c) >= detail::exact_terms_low)) return false;
         }
     }
     const double(&across)[3] = x_axis ? y : x;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace geometry::detail {
 
@@ -134,6 +136,93 @@ Corner lowest_corner(const Reach (&r)[6], const double (&side)[6], double value,
     return c;
 }
 
+// The sign of the sum of t[0, n) (n <= corner_sum_terms), exactly, from a
+// few passes of the error-free cascade: after each, the last value's sign
+// when it exceeds the others together (corner_sum_slack), 0 when they are
+// all 0. Nothing when the passes do not tell it.
+std::optional<int> sign_of_sum(double* t, int n) {
+    assert(n >= 2 && n <= corner_sum_terms);
+    for (int pass = 0; pass < 4; ++pass) {
+        cascade(t, n);
+        double rest = 0.0;
+        for (int i = 0; i < n - 1; ++i) rest += std::fabs(t[i]);
+        const double total = t[n - 1];
+        if (rest == 0.0) return total > 0.0 ? 1 : total < 0.0 ? -1 : 0;
+        if (std::fabs(total) > rest * corner_sum_slack) return total > 0.0 ? 1 : -1;
+    }
+    return std::nullopt;
+}
+
+// Stage B of the decision at the corners, where the doubles leave it open
+// (mostly a corner whose area is exactly 0, the reaches adding up to just
+// the points' distance from a line, as for a thin triangle whose middle
+// point lies a unit in the last place off the chord): the area at the
+// corner that lowers area_sign·area most, and the bound that no corner
+// reaches 0, each as a sum of exact doubles, whose signs decide. For
+// coordinates in [2^-300, 2^250] in magnitude (exact_terms_low; 0, whose
+// reach 2^-1075 is no double, is left to the exact arithmetic): the area is
+// Σ x_i (y_next - y_after), each difference an exact pair (two-sum) and
+// each product of a coordinate and a part two doubles (Dekker); each move
+// of the corner is a power of two, its term the side's parts times it,
+// exact, and each product of two moves a power of two; at these sizes
+// nothing underflows. The area's own bounded value is not used: its error,
+// however small, would leave an area of exactly 0 undecided. (The products
+// of two moves, about 2^-53 of the linear terms, change the outcome only
+// where the area at that corner lies within them of 0 without being 0; no
+// test reaches such a set, so leaving them out of the bound would go
+// unseen, but not be proven.) Not inlined: it is rarely needed, and its
+// terms would weigh on every decision at the corners.
+[[gnu::noinline]] Line corner_exactly(const StoredPoint (&p)[3], const Reach (&r)[6], const double (&side)[6],
+                                      double area_sign) {
+    for (const StoredPoint& point : p) {
+        for (double c : {point.x_value, point.y_value}) {
+            if (!(std::fabs(c) >= exact_terms_low)) return Line::open;  // 0 reaches 2^-1075
+        }
+    }
+    double linear[12], move[6];
+    int n = 0;
+    double t[corner_sum_terms];
+    for (int i = 0; i < 3; ++i) {
+        const StoredPoint& next = p[(i + 1) % 3];
+        const StoredPoint& after = p[(i + 2) % 3];
+        double sy[2], sx[2];  // y_next - y_after and x_after - x_next, exactly
+        two_sum(next.y_value, -after.y_value, sy[0], sy[1]);
+        two_sum(after.x_value, -next.x_value, sx[0], sx[1]);
+        for (double part : sy) {
+            two_product(p[i].x_value, part, t[n], t[n + 1]);
+            n += 2;
+        }
+        // The corner's moves, as lowest_corner takes them.
+        for (int k : {i, i + 3}) {
+            const bool up = area_sign * side[k] <= 0.0;
+            move[k] = up ? power_of_two(r[k].above) : -power_of_two(r[k].below);
+        }
+        linear[4 * i] = sy[0] * move[i];
+        linear[4 * i + 1] = sy[1] * move[i];
+        linear[4 * i + 2] = sx[0] * move[i + 3];
+        linear[4 * i + 3] = sx[1] * move[i + 3];
+    }
+    // n = 12: the area's terms; then the linear terms.
+    for (int i = 0; i < 12; ++i) t[n++] = linear[i];
+    const int linear_end = n;
+    // The corner's area: the products of two moves, with their signs.
+    double corner[corner_sum_terms];
+    int m = 0;
+    for (int i = 0; i < linear_end; ++i) corner[m++] = t[i];
+    for (const MovePair& pair : move_pairs) corner[m++] = pair.sign * move[pair.a] * move[pair.b];
+    const std::optional<int> at_corner = sign_of_sum(corner, m);
+    if (at_corner && *at_corner != static_cast<int>(area_sign)) return Line::on;
+    // No corner reaches 0: area_sign·(area + L) - Σ 2^(max_a + max_b) > 0.
+    for (int i = 0; i < linear_end; ++i) t[i] *= area_sign;
+    for (const MovePair& pair : move_pairs) {
+        t[n++] = -power_of_two(std::max(r[pair.a].below, r[pair.a].above)) *
+                 power_of_two(std::max(r[pair.b].below, r[pair.b].above));
+    }
+    const std::optional<int> beyond = sign_of_sum(t, n);
+    if (beyond && *beyond > 0) return Line::off;
+    return Line::open;
+}
+
 }  // namespace
 
 Line collinear_at_corners(const StoredPoint (&p)[3], const Bounded& area) {
@@ -162,7 +251,7 @@ Line collinear_at_corners(const StoredPoint (&p)[3], const Bounded& area) {
     if (!std::isfinite(c.total + products)) return Line::open;
     if (area_sign * c.inside < -allowance(c)) return Line::on;
     if (area_sign * c.linear_beyond - products > allowance(c)) return Line::off;
-    return Line::open;
+    return corner_exactly(p, r, side, area_sign);
 }
 
 namespace {
