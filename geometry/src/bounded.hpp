@@ -237,9 +237,11 @@ inline Bounded distilled_sum(double (&a)[distilled_terms], int n) {
 // registers.
 [[gnu::always_inline]] inline Bounded distilled_cross_of_doubles(double a, double d, double b, double c) {
     static_assert(2 * rounding_unit * (1 + rounding_unit) < distilled_rounding);
-    double p = 0.0, e = 0.0, q = 0.0, f = 0.0;
-    two_product(a, d, p, e);
-    two_product(b, c, q, f);
+    // The two products side by side, which GCC packs into one register.
+    const double left[2] = {a, b}, right[2] = {d, c};
+    double high[2], low[2];
+    for (int i = 0; i < 2; ++i) two_product(left[i], right[i], high[i], low[i]);
+    const double p = high[0], e = low[0], q = high[1], f = low[1];
     double s = 0.0, s_low = 0.0, t = 0.0, t_low = 0.0, h = 0.0, x = 0.0;
     two_sum(p, -q, s, s_low);
     two_sum(e, -f, t, t_low);
