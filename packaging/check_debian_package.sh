@@ -19,15 +19,9 @@ package=$1
 shift
 emulator=("$@")
 
-# Pedantic and informational tags are shown, errors and warnings fail.
-passed=true
-report=$(lintian --fail-on error,warning --info --pedantic "$package" 2>&1) || passed=false
-printf '%s\n' "$report" | grep -v 'running with root privileges' || true
-$passed || { echo "FAIL: lintian reports errors or warnings"; exit 1; }
-
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-dpkg-deb -x "$package" "$root"
+. "$(dirname "$0")/package_lib.sh"
+lintian_clean "$package"
+unpack_package "$package"
 for file in usr/bin/circxy usr/bin/circlen usr/share/man/man1/circxy.1.gz usr/share/man/man1/circlen.1.gz \
     usr/share/doc/circ/copyright usr/share/doc/circ/changelog.gz; do
     [ -f "$root/$file" ] || { echo "FAIL: $file is not in the package"; exit 1; }

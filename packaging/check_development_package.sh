@@ -12,14 +12,9 @@ set -euo pipefail
 package=$1
 source=$(cd "$(dirname "$0")/.." && pwd)
 
-passed=true
-report=$(lintian --fail-on error,warning --info --pedantic "$package" 2>&1) || passed=false
-printf '%s\n' "$report" | grep -v 'running with root privileges' || true
-$passed || { echo "FAIL: lintian reports errors or warnings"; exit 1; }
-
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-dpkg-deb -x "$package" "$root"
+. "$(dirname "$0")/package_lib.sh"
+lintian_clean "$package"
+unpack_package "$package"
 arch=$(dpkg-deb -f "$package" Architecture)
 multiarch=$(dpkg-architecture -a"$arch" -qDEB_HOST_MULTIARCH 2>/dev/null)
 for file in usr/include/circ/geometry.hpp "usr/lib/$multiarch/libcirc-geometry.a" \
